@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Builds every picture, sound, font and text into one flat folder, redoing only what changed."""
+
+import argparse
+import importlib
+import multiprocessing
+import os
+import shutil
+import sys
+import tempfile
+import traceback
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from kit.registry import ASSETS  # noqa: E402
+
+SOURCE_FOLDERS = ("screens", "sound", "words")
+
+
+def import_sources():
+    """Imports every source module, which registers its assets; tells whether all of them loaded."""
+    loaded = True
+    for folder in SOURCE_FOLDERS:
+        for source in sorted((Path(__file__).parent / folder).glob("*.py")):
+            try:
+                importlib.import_module(f"{folder}.{source.stem}")
+            except Exception:
+                traceback.print_exc()
+                loaded = False
+    return loaded
+
+
+def make_cached(job):
+    """Makes one asset in a folder of its own and moves it into the cache; returns an error text or None."""
+    name, cached = job
+    try:
+        with tempfile.TemporaryDirectory(dir=cached.parent, prefix="job-") as folder:
+            made = Path(folder) / name
+            ASSETS[name].make(made)
+            os.replace(made, cached)
+    except Exception:
+        return f"{name} ({ASSETS[name].module}) failed:\n{traceback.format_exc()}"
+    return None
+
+
+def fill_cache(cached_files):
+    """Makes, in parallel, whatever the cache lacks; tells whether all of it worked."""
+    jobs = [(name, cached) for name, cached in cached_files.items() if not cached.exists()]
+    if not jobs:
+        return True
+    # Forked workers inherit the registry, whose closures could not be pickled.
+    with multiprocessing.get_context("fork").Pool() as pool:
+        errors = [error for error in pool.imap_unordered(make_cached, jobs) if error]
+    for error in errors:
+        print(error, file=sys.stderr)
+    return not errors
+
+
+def is_copy_of(target, source):
+    """Tells whether target was copied from source: a copy keeps its size and time."""
+    if not target.exists():
+        return False
+    copy, master = target.stat(), source.stat()
+    return (copy.st_size, copy.st_mtime_ns) == (master.st_size, master.st_mtime_ns)
+
+
+def main():
+    """Brings the output folder up to date."""
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", type=Path, required=True, help="the folder to fill; other files in it are removed")
+    parser.add_argument("--cache", type=Path, help="may be shared between builds (default: art-cache beside --out)")
+    arguments = parser.parse_args()
+    out = arguments.out.resolve()
+    cache = (arguments.cache or out.parent / "art-cache").resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    cache.mkdir(parents=True, exist_ok=True)
+
+    loaded = import_sources()
+    cached_files = {name: cache / (entry.digest + Path(name).suffix) for name, entry in ASSETS.items()}
+    made = fill_cache(cached_files)
+
+    changed = [name for name, cached in cached_files.items() if cached.exists() and not is_copy_of(out / name, cached)]
+    for name in changed:
+        shutil.copy2(cached_files[name], out / name)
+    stale = [path for path in out.iterdir() if loaded and path.is_file() and path.name not in ASSETS]
+    for path in stale:
+        path.unlink()
+    if changed or stale:
+        print(f"assets: {len(changed)} updated, {len(stale)} removed, {len(ASSETS)} in all")
+    return 0 if loaded and made else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
