@@ -1,0 +1,20 @@
+// The one folder in which pictures, sounds, fonts and descriptions are found by their bare file names.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+void setAssetFolder(std::string folder);
+std::string assetPath(const std::string& name);
+// Both report a file that is not there as missing.
+bool requireAsset(const std::string& name);
+std::optional<std::string> readAsset(const std::string& name);
+
+// Logs that a file, a text or a glyph is missing, and tells the listener.
+void reportMissing(const std::string& what);
+void setMissingListener(std::function<void(const std::string& what)> listener);
+
+}  // namespace engine
