@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class InputDispatcher {
   void pointersMoved(std::span<const Pointer> pointers);
   void pointerUp(Pointer pointer);
   void pointerCancelled(long id);
+  // Called from a touch handler, it comes before the events that are still waiting.
   void cancelAllPointers();
   void backKey();
   // Holds until the next reading; in g along the screen's axes.
@@ -58,7 +60,8 @@ class InputDispatcher {
   Touch touchFor(const Layer& layer, int id) const;
   static std::vector<Ref<Layer>> touchListeners(Node* scene, bool oneByOne);
 
-  std::vector<Event> queue_;
+  std::deque<Event> queue_;
+  bool delivering_ = false;
   std::array<Finger, kMaxTouches> fingers_;
   Point tilt_;
 };

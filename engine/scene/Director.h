@@ -15,7 +15,6 @@ class Director {
   Director() = default;
   Director(const Director&) = delete;
   Director& operator=(const Director&) = delete;
-  ~Director();
 
   // Replaces the top scene, or runs the first.
   void replaceScene(Ref<Scene> scene, Transition transition = {});
@@ -24,6 +23,8 @@ class Director {
   // Resumes every node of the scene that returns. The last scene is never popped.
   void popScene();
   void popToRootScene();
+  // Drops every scene at once.
+  void shutDown();
   // Whether a change is pending or a transition runs; no input is delivered meanwhile.
   bool changingScene() const;
   // The scene on stage; during a transition, the one that is coming in. Null before the first step.
@@ -41,7 +42,9 @@ class Director {
 
   void changeScene();
   void advanceTransition();
-  void retire(const Ref<Scene>& scene);
+  void finishTransition();
+  void dropTopScene();
+  void takeOffStage(const Ref<Scene>& scene);
 
   InputDispatcher input_;
   std::vector<Ref<Scene>> stack_;

@@ -43,7 +43,8 @@ class Layer : public Node {
   virtual void touchEnded(const Touch&) {}
   virtual void touchCancelled(const Touch&) {}
 
-  // Every listening layer gets each press, in the order they began listening, unless removed meanwhile.
+  // Every listening layer gets each press, in the order they began listening, even if an earlier one removes
+  // it.
   virtual void backKeyPressed() {}
   // Once a step, in g along the screen's axes: positive x rolls things right, positive y up.
   virtual void tilted(Point /*gravity*/) {}

@@ -144,6 +144,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Called on going on stage (before the children) and on leaving it, also for a push and a pop.
   virtual void onEnter() {}
   virtual void onExit() {}
+  // Called when the node or an ancestor is removed, or its scene is dropped; never for a push.
+  virtual void onDiscard() {}
   // Called once a step, between actions and timers, after setUpdating(true).
   virtual void update() {}
   void setUpdating(bool updating) { updating_ = updating; }
