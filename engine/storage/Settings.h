@@ -24,10 +24,15 @@ class Settings {
 
  private:
   void set(const std::string& key, std::string value);
+  std::string path() const;
+  bool load();
+  // Moves an unreadable file out of the way, where someone may still rescue it.
+  void setAside();
 
   std::string folder_;
   std::map<std::string, std::string> values_;
   bool changed_ = false;
+  bool unreadableFileInPlace_ = false;
 };
 
 }  // namespace engine

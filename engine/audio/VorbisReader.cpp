@@ -1,0 +1,51 @@
+#include "engine/audio/VorbisReader.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+std::unique_ptr<VorbisReader> VorbisReader::open(const std::string& path) {
+  auto file = std::make_unique<OggVorbis_File>();
+  if (ov_fopen(path.c_str(), file.get()) != 0) return nullptr;
+  std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(file)));
+  return reader->channels() <= 2 ? std::move(reader) : nullptr;
+}
+
+VorbisReader::VorbisReader(std::unique_ptr<OggVorbis_File> file) : file_(std::move(file)) {}
+
+VorbisReader::~VorbisReader() { ov_clear(file_.get()); }
+
+int VorbisReader::channels() const { return ov_info(file_.get(), -1)->channels; }
+
+int VorbisReader::rate() const { return static_cast<int>(ov_info(file_.get(), -1)->rate); }
+
+double VorbisReader::seconds() const { return ov_time_total(file_.get(), -1); }
+
+std::vector<std::int16_t> VorbisReader::read(double seconds, bool loop) {
+  constexpr int kSampleBytes = sizeof(std::int16_t);
+  constexpr int kSigned = 1;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::ceil(seconds * rate())) * channels());
+  std::size_t filled = 0;
+  bool justRewound = false;
+  while (filled < samples.size()) {
+    const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(&samples[filled]),
+                               static_cast<int>(samples.size() - filled) * kSampleBytes,
+                               std::endian::native == std::endian::big, kSampleBytes, kSigned, nullptr);
+    if (bytes > 0) {
+      filled += static_cast<std::size_t>(bytes) / kSampleBytes;
+      justRewound = false;
+    } else if (loop && !justRewound && ov_pcm_seek(file_.get(), 0) == 0) {
+      justRewound = true;
+    } else {
+      break;
+    }
+  }
+  samples.resize(filled);
+  return samples;
+}
+
+}  // namespace engine

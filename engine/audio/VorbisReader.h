@@ -1,0 +1,31 @@
+// Decodes one Ogg Vorbis file into interleaved 16-bit samples, a piece at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct OggVorbis_File;
+
+namespace engine {
+
+class VorbisReader {
+ public:
+  // Null unless the file is mono or stereo Ogg Vorbis.
+  static std::unique_ptr<VorbisReader> open(const std::string& path);
+  ~VorbisReader();
+
+  int channels() const;
+  int rate() const;
+  double seconds() const;
+  // The next so many seconds; less at the end, unless `loop` carries on from the start.
+  std::vector<std::int16_t> read(double seconds, bool loop);
+
+ private:
+  explicit VorbisReader(std::unique_ptr<OggVorbis_File> file);
+
+  std::unique_ptr<OggVorbis_File> file_;
+};
+
+}  // namespace engine
