@@ -32,6 +32,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   const std::string& name() const { return name_; }
   Size size() const { return size_; }
+  // None if the file is damaged. May be called from any thread.
   Pixels pixels() const { return makePixels_(); }
 
  private:

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Picture;
 struct BitmapFont;
 
 class BitmapLabel : public Node {
@@ -21,8 +22,17 @@ class BitmapLabel : public Node {
   Appearance appearance() const override { return {.text = text_}; }
 
  private:
+  struct Letter {
+    Rect box;
+    Rect onPicture;
+  };
+
+  void layOut();
+
   std::string text_;
   std::shared_ptr<const BitmapFont> font_;
+  std::shared_ptr<const Picture> picture_;
+  std::vector<Letter> letters_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Picture;
+struct TextLayout;
 
 enum class Align { Left, Centre, Right };
 
@@ -44,7 +45,10 @@ class Label : public Node {
 
   std::string text_;
   TextStyle style_;
+  std::shared_ptr<const TextLayout> layout_;
+  // Made when first drawn, with its letters in `pictureColour_`.
   std::shared_ptr<const Picture> picture_;
+  Colour pictureColour_;
 };
 
 }  // namespace engine

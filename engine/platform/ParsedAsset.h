@@ -1,0 +1,23 @@
+// Keeps what was made of a description file, so that each is read and parsed once.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/Assets.h"
+
+namespace engine {
+
+// The result of `Parsed::parse(text)`. A file that is not there is reported each time and gives a default value.
+template <class Parsed>
+std::shared_ptr<const Parsed> parsedAsset(const std::string& name) {
+  static std::unordered_map<std::string, std::shared_ptr<const Parsed>> byPath;
+  auto& parsed = byPath[assetPath(name)];
+  if (parsed) return parsed;
+  const auto text = readAsset(name);
+  if (!text) return std::make_shared<Parsed>();
+  return parsed = std::make_shared<Parsed>(Parsed::parse(*text));
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/scene/ParticleDescription.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/storage/PropertyList.h"
+
+namespace engine {
+namespace {
+
+Colour parseColour(const std::string& text) {
+  unsigned rgb = 0xffffff;
+  if (text.starts_with('#')) std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+  return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
+
+}  // namespace
+
+ParticleDescription ParticleDescription::parse(const std::string& text) {
+  const PropertyList file = PropertyList::parse(text);
+  ParticleDescription read;
+  if (file.empty()) return read;
+  const auto number = [&](const std::string& key, double fallback = 0) {
+    return static_cast<float>(file[key].number(fallback));
+  };
+  const auto varied = [&](const std::string& key, double fallback = 0) {
+    return Varied{number(key, fallback), number(key + "Spread")};
+  };
+
+  read.picture = file["picture"].text();
+  read.capacity = static_cast<int>(number("capacity", 100));
+  read.life = varied("life", 1);
+  read.rate = number("rate", read.capacity / std::max(read.life.value, 0.01f));
+  read.duration = file["duration"].number(-1);
+  read.angle = varied("angle", 90);
+  read.speed = varied("speed");
+  read.gravity = {number("gravityX"), number("gravityY")};
+  read.area = {number("areaX"), number("areaY")};
+  read.startSize = varied("startSize", 32);
+  read.endSize = varied("endSize");
+  read.keepsSize = file["endSize"].empty();
+  read.rotation = varied("rotation");
+  read.spin = varied("spin");
+  for (const auto& colour : file["colours"].items()) read.colours.push_back(parseColour(colour.text()));
+  if (read.colours.empty()) read.colours = {kWhite};
+  read.startOpacity = number("startOpacity", 1);
+  read.endOpacity = number("endOpacity", read.startOpacity);
+  read.fadeFrom = number("fadeFrom");
+  read.additive = file["additive"].flag();
+  return read;
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/text/Fonts.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+#include <raqm.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/platform/Assets.h"
+
+namespace engine {
+namespace {
+
+// In the order of Script.
+constexpr std::array kFaceFiles{"face-latin.ttf", "face-arabic.ttf", "face-devanagari.ttf", "face-cjk.ttf"};
+// All faces are set at one size, unhinted, and scaled from there. FreeType counts in 64ths of a pixel.
+constexpr int kPixelsPerEm = 256;
+constexpr float kUnitsPerPixel = 64;
+constexpr float kUnitsPerEm = kPixelsPerEm * kUnitsPerPixel;
+constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+// The CJK face comes in a regular weight only, and would look faint beside the bold ones.
+constexpr float kCjkThickening = 0.025f;
+constexpr std::size_t kMostRememberedLines = 512;
+
+// Spaces, combining accents and joiners belong to the character before them.
+bool followsItsNeighbour(char32_t character) {
+  return character == ' ' || (character >= 0x0300 && character <= 0x036f) ||
+         (character >= 0x200b && character <= 0x200f);
+}
+
+float toEms(FT_Pos units) { return static_cast<float>(units) / kUnitsPerEm; }
+
+void paintSpans(int y, int count, const FT_Span* spans, void* target) {
+  Coverage& coverage = *static_cast<Coverage*>(target);
+  for (const FT_Span* span = spans; span != spans + count; ++span) {
+    std::uint8_t* first = &coverage.values[static_cast<std::size_t>(y) * coverage.width + span->x];
+    // Added up, so that no hairline shows where two joined letters share a pixel.
+    for (auto* value = first; value != first + span->len; ++value) *value = std::min(*value + span->coverage, 255);
+  }
+}
+
+class Faces {
+ public:
+  Faces() { FT_Init_FreeType(&library_); }
+  ~Faces() { FT_Done_FreeType(library_); }
+
+  // Shaping is slow beside a step, and clocks and scores show the same few texts again and again.
+  ShapedLine shape(const std::u32string& text, bool rightToLeft) {
+    const std::scoped_lock lock(mutex_);
+    const std::pair key{text, rightToLeft};
+    if (const auto found = remembered_.find(key); found != remembered_.end()) return found->second;
+
+    ShapedLine line{.glyphs = {}, .advances = std::vector<float>(text.size())};
+    if (!text.empty() && shapeInto(line, text, rightToLeft)) {
+      if (remembered_.size() >= kMostRememberedLines) remembered_.clear();
+      remembered_.emplace(key, line);
+    }
+    return line;
+  }
+
+  void paint(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage) {
+    const std::scoped_lock lock(mutex_);
+    FT_Glyph shape = nullptr;
+    if (!loadOutline(glyph) || FT_Get_Glyph(open(glyph.face)->glyph, &shape)) return;
+    const FT_Fixed scale = std::lround(em / kPixelsPerEm * 0x10000);
+    FT_Matrix scaling{scale, 0, 0, scale};
+    FT_Vector shift{std::lround(origin.x * kUnitsPerPixel), std::lround(origin.y * kUnitsPerPixel)};
+    FT_Glyph_Transform(shape, &scaling, &shift);
+
+    if (FT_Stroker stroker = nullptr; stroke > 0 && !FT_Stroker_New(library_, &stroker)) {
+      FT_Stroker_Set(stroker, std::lround(stroke * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND,
+                     FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Glyph_Stroke(&shape, stroker, true);
+      FT_Stroker_Done(stroker);
+    }
+    FT_Raster_Params raster{};
+    raster.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+    raster.gray_spans = paintSpans;
+    raster.user = &coverage;
+    raster.clip_box = {0, 0, coverage.width, coverage.height};
+    FT_Outline_Render(library_, &reinterpret_cast<FT_OutlineGlyph>(shape)->outline, &raster);
+    FT_Done_Glyph(shape);
+  }
+
+ private:
+  // Null if the file is missing.
+  FT_Face open(Script script) {
+    const auto index = static_cast<std::size_t>(script);
+    FT_Face& face = faces_[index];
+    if (face) return face;
+    if (FT_New_Face(library_, assetPath(kFaceFiles[index]).c_str(), 0, &face)) {
+      reportMissing(kFaceFiles[index]);
+      return face = nullptr;
+    }
+    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+    return face;
+  }
+
+  Script faceFor(char32_t character, Script previous) {
+    const Script own = followsItsNeighbour(character) ? previous : scriptOf(character);
+    for (const Script script : {own, Script::Latin, Script::Cjk, Script::Arabic, Script::Devanagari}) {
+      if (const FT_Face face = open(script); face && FT_Get_Char_Index(face, character)) return script;
+    }
+    return own;
+  }
+
+  // Valid until the face's next glyph is loaded.
+  FT_Outline* loadOutline(const Glyph& glyph) {
+    const FT_Face face = open(glyph.face);
+    if (FT_Load_Glyph(face, glyph.index, kLoadFlags)) return nullptr;
+    FT_Outline* outline = &face->glyph->outline;
+    if (glyph.face == Script::Cjk) FT_Outline_Embolden(outline, std::lround(kCjkThickening * kUnitsPerEm));
+    return outline;
+  }
+
+  void addGlyph(ShapedLine& line, const raqm_glyph_t& shaped) {
+    const Point position{line.width + toEms(shaped.x_offset), toEms(shaped.y_offset)};
+    line.advances[shaped.cluster] += toEms(shaped.x_advance);
+    line.width += toEms(shaped.x_advance);
+    const auto face = static_cast<Script>(std::ranges::find(faces_, shaped.ftface) - faces_.begin());
+    Glyph glyph{face, shaped.index, position, {}};
+    const FT_Outline* outline = loadOutline(glyph);
+    if (!outline || outline->n_points == 0) return;
+    FT_BBox box;
+    FT_Outline_Get_CBox(outline, &box);
+    glyph.ink = {toEms(box.xMin), toEms(box.yMin), toEms(box.xMax - box.xMin), toEms(box.yMax - box.yMin)};
+    line.glyphs.push_back(glyph);
+  }
+
+  // Tells whether nothing was missing.
+  bool shapeInto(ShapedLine& line, const std::u32string& text, bool rightToLeft) {
+    const std::unique_ptr<raqm_t, void (*)(raqm_t*)> shaper(raqm_create(), raqm_destroy);
+    const std::vector<std::uint32_t> characters(text.begin(), text.end());
+    raqm_set_text(shaper.get(), characters.data(), characters.size());
+    raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+    Script script = Script::Latin;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+      script = faceFor(text[index], script);
+      const FT_Face face = open(script);
+      if (!face) return false;
+      raqm_set_freetype_face_range(shaper.get(), face, index, 1);
+    }
+    raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);
+    if (!raqm_layout(shaper.get())) return false;
+
+    bool complete = true;
+    std::size_t count = 0;
+    const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+    for (std::size_t index = 0; index < count; ++index) {
+      if (glyphs[index].index != 0) {
+        addGlyph(line, glyphs[index]);
+      } else {
+        reportMissingGlyph(text[glyphs[index].cluster]);
+        complete = false;
+      }
+    }
+    return complete;
+  }
+
+  std::mutex mutex_;
+  FT_Library library_ = nullptr;
+  std::array<FT_Face, kFaceFiles.size()> faces_{};
+  std::map<std::pair<std::u32string, bool>, ShapedLine> remembered_;
+};
+
+Faces& faces() {
+  static Faces instance;
+  return instance;
+}
+
+}  // namespace
+
+ShapedLine shapeLine(const std::u32string& text, bool rightToLeft) { return faces().shape(text, rightToLeft); }
+
+void paintGlyph(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage) {
+  faces().paint(glyph, origin, em, stroke, coverage);
+}
+
+}  // namespace engine
