@@ -3,6 +3,7 @@
 #include "Classes/bridge/MessageBridge.h"
 #include "Classes/bridge/ViewScaleRequest.h"
 #include "Classes/bridge/demoClass.h"
+#include "Classes/locale/Language.h"
 #include "Classes/shell/Splash.h"
 #include "Classes/ui/GameDate.h"
 
@@ -67,7 +68,8 @@ GameApp::~GameApp() {
 void GameApp::launch() {
   debugLog("Marrowpine is starting");
   if (!settings().getBool(kLaunchedBeforeKey)) writeFirstLaunchDefaults();
-  speak(kEnglish);
+  speak(deviceLanguageId());
+  if (const auto chosen = chosenLanguageId()) speak(*chosen);
   director().replaceScene(Splash::scene());
 }
 

@@ -64,9 +64,6 @@ struct GameState {
   int RemainingMinigameToPlay = 0;
   // The mini-games play for a target that earns coins.
   bool isComeFromToolsShopScreen = false;
-  // A mini-game has been chosen, so the menu ignores its items; and one has run since the menu last looked.
-  bool minigameSelaction = false;
-  bool isPlaying = false;
   // The clock and score that a mini-game carries from one board to the next.
   int var_timer = kMiniGameSeconds;
   int var_score = 0;

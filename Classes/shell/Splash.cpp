@@ -1,5 +1,7 @@
 #include "Classes/shell/Splash.h"
 
+#include "Classes/shell/HelloWorld.h"
+
 namespace marrowpine {
 namespace {
 
@@ -13,6 +15,6 @@ void Splash::init() {
   once(kSeconds, &Splash::Navigation);
 }
 
-void Splash::Navigation() {}
+void Splash::Navigation() { director().replaceScene(HelloWorld::scene()); }
 
 }  // namespace marrowpine

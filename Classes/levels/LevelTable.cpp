@@ -1,0 +1,38 @@
+#include "Classes/levels/LevelTable.h"
+
+#include "Classes/economy/QVRCoinInapp.h"
+
+namespace marrowpine {
+namespace {
+
+constexpr LevelEntry kLevels[] = {
+    {2, "Join buttons", LevelEntry::kFree, nullptr},
+    {3, "Search buttons", LevelEntry::kFree, nullptr},
+    {4, "Float the bubble", LevelEntry::kFree, nullptr},
+    {5, "Sort buttons", 1, nullptr},
+    {6, "Picnic", 2, nullptr},
+    {7, "Count buttons", 3, nullptr},
+    {8, "Bug race", 4, nullptr},
+    {9, "Piano", 5, nullptr},
+    {10, "Odd button", 6, nullptr},
+    {11, "Cross bugs", 7, nullptr},
+    {12, "Match", 8, nullptr},
+    {13, "Find missing", 9, nullptr},
+    {14, "Save bugs", 10, nullptr},
+    {15, "Save buttons", 11, nullptr},
+    {16, "Find numbers", 12, nullptr},
+    {17, "Do as said", 13, nullptr},
+    {18, "Car race", 14, nullptr},
+    {19, "Tic tac toe", 15, nullptr},
+    {20, "Guess shape", 16, nullptr},
+};
+
+}  // namespace
+
+bool LevelEntry::locked() const { return lock != kFree && !QVRCoinInapp::IsCoinInapp(lock); }
+
+const LevelEntry* findLevel(int number) {
+  return number >= kFirstLevel && number <= kLastLevel ? &kLevels[number - kFirstLevel] : nullptr;
+}
+
+}  // namespace marrowpine

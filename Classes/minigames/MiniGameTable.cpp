@@ -1,0 +1,19 @@
+#include "Classes/minigames/MiniGameTable.h"
+
+namespace marrowpine {
+namespace {
+
+constexpr MiniGameEntry kMiniGames[] = {
+    {1, "minigame_boo-slide_level.png", "SlidingHelp", nullptr},
+    {2, "minigame_matching_level.png", "MatchingHelp", nullptr},
+    {3, "minigame_Bicycle_level.png", "BicycleHelp", nullptr},
+    {4, "minigame_balloon_level.png", "BubbleHelp", nullptr},
+    {5, "minigame_sumone_level.png", "SumOnHelp", nullptr},
+    {6, "minigame_ShootTheJellys_level.png", "ShootJellyHelp", nullptr},
+};
+
+}  // namespace
+
+std::span<const MiniGameEntry> miniGames() { return kMiniGames; }
+
+}  // namespace marrowpine
