@@ -32,8 +32,8 @@ def characters_in_use():
 def cut_face(source, ranges, characters, path):
     """Writes the part of a font that the ranges and characters need, with the tables that shape them."""
     codes = ",".join([ASCII, ranges] + [f"{ord(character):x}" for character in characters])
-    licence_and_names = "--name-IDs=*"
-    command = ["hb-subset", FONT_FOLDER / source, f"--unicodes={codes}", licence_and_names, f"--output-file={path}"]
+    licence_only = "--name-IDs=0,13,14"  # a cut-down font may not carry a reserved font name
+    command = ["hb-subset", FONT_FOLDER / source, f"--unicodes={codes}", licence_only, f"--output-file={path}"]
     subprocess.run(command, check=True)
 
 
