@@ -20,7 +20,11 @@ FACES = {
 }
 
 # The daily bonus popup carries its own texts instead of reading the table.
-DAILY_BONUS_CHARACTERS = "日常護理獎金 天 每天都玩得到更大的獎勵 일상 관리 보너스 얻기 위해 매일 플레이 더 큰 보상 毎日 取得 再生 報酬"
+DAILY_BONUS_CHARACTERS = (
+    "日常護理獎金 每天都玩得到更大的獎勵 "
+    "일상 관리 보너스 얻기 위해 매일 플레이 더 큰 보상 "
+    "毎日 取得 再生 報酬"
+)
 
 
 def characters_in_use():
