@@ -49,11 +49,12 @@ class InputDispatcher {
   using Receiver = std::function<Node*()>;
 
   void deliver(const Receiver& receiver);
+  void handle(const Event& event, const Receiver& receiver);
   void press(Pointer pointer, const Receiver& receiver);
   void move(std::span<const Pointer> pointers, const Receiver& receiver);
   void lift(int id, Phase phase, const Receiver& receiver);
   void pressBackKey(const Receiver& receiver);
-  // Takes every finger away from the scene; they count for nothing more until lifted.
+  // Takes every finger away from the scene; their later moves and ends count for nothing.
   void abandonFingers(Node& scene);
   void share(void (Layer::*handler)(Touches), const std::vector<int>& ids, const Receiver& receiver);
   std::optional<int> fingerOf(long pointerId) const;

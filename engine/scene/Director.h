@@ -27,7 +27,7 @@ class Director {
   void shutDown();
   // Whether a change is pending or a transition runs; no input is delivered meanwhile.
   bool changingScene() const;
-  // The scene on stage; during a transition, the one that is coming in. Null before the first step.
+  // The scene on stage; during a transition, the one that is coming in. Null before the first scene.
   const Ref<Scene>& runningScene() const { return running_; }
 
   InputDispatcher& input() { return input_; }
@@ -57,7 +57,6 @@ class Director {
   int transitionSteps_ = 0;
   // Nodes removed during the step, kept until its end.
   std::vector<Ref<Node>> removed_;
-  bool stepping_ = false;
 };
 
 }  // namespace engine

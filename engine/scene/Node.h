@@ -165,6 +165,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void enter();
   void exit();
   void cleanUp();
+  Transform toSpaceOf(const Node& other) const;
+  Timer* findTimer(const Operation& operation) const;
   void dropTimer(Timer& timer);
 
   Node* parent_ = nullptr;

@@ -10,6 +10,10 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Geometry.h"
 
+namespace engine {
+class InputDispatcher;
+}
+
 namespace marrowpine::testing {
 
 using engine::Colour;
@@ -104,7 +108,7 @@ class Harness {
   std::vector<Sound> takeSounds();
   Names takeHostCalls();
   Names takeMissing();
-  // The effects that loop at this moment, paused or not, and the music.
+  // The effects that loop at this moment, paused or not, and the music that is playing.
   Names loopingEffects() const;
   std::optional<Sound> music() const;
   int liveNodes() const;
@@ -121,6 +125,7 @@ class Harness {
   struct State;
   // Makes the game, unlaunched, if there is none.
   void prepare();
+  engine::InputDispatcher& input();
 
   std::unique_ptr<State> state_;
 };
