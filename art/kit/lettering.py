@@ -95,7 +95,7 @@ def bitmap_font(name, characters, size, fill=PAPER, line=None, tracking=1, space
     characters = sorted(set(characters + " "))
     margin = math.ceil(size / 6)
     line_height = round(size * 1.2)
-    cell_width = math.ceil(max(text_width(character, size) for character in characters)) + 2 * margin + abs(tracking) + 2
+    cell_width = math.ceil(max(text_width(character, size) for character in characters)) + 2 * margin + 2
     cell_height = line_height + 2 * margin + 2
     columns = math.ceil(math.sqrt(len(characters)))
     page = f"{Path(name).stem}_page.png"
@@ -104,8 +104,9 @@ def bitmap_font(name, characters, size, fill=PAPER, line=None, tracking=1, space
     glyphs = []
     for index, character in enumerate(characters):
         left, top = index % columns * cell_width, index // columns * cell_height
-        advance = space if character == " " and space else round(text_width(character, size)) + tracking
-        width, height = advance + 2 * margin, line_height + 2 * margin
+        natural = round(text_width(character, size))
+        advance = space if character == " " and space else natural + tracking
+        width, height = natural + 2 * margin, line_height + 2 * margin
         glyphs.append(at(left + width / 2, top + height / 2, text(character, size, fill, line=line)))
         lines.append(f"char id={ord(character)} x={left} y={top} width={width} height={height} "
                      f"xoffset={-margin} yoffset={-margin} xadvance={advance}")
