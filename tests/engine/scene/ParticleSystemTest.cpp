@@ -1,0 +1,78 @@
+#include "engine/scene/ParticleSystem.h"
+
+#include <map>
+
+#include "tests/support/DrawingFixture.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public DrawingFixture {
+ protected:
+  // At (100, 100); its particles are squares of 10 points.
+  Ref<ParticleSystem> emitter(const std::map<std::string, double>& numbers, std::string entries = "") {
+    for (const auto& [key, value] : numbers) entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
+    writePicture("speck.png", {"w"}, 4);
+    writeAsset("effect.plist",
+               "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
+                   entries + "</dict></plist>");
+    return stage->add(ParticleSystem::create("effect.plist"), {100, 100});
+  }
+
+  std::size_t particlesAfter(int steps) {
+    step(steps);
+    director().draw(list);
+    return list.batches().empty() ? 0 : list.batches()[0].count / 4;
+  }
+};
+
+TEST_F(ParticleSystemTest, ABurstEndsRestartsAndRemovesItself) {
+  const auto burst = emitter({{"rate", 100}, {"duration", 0.2}, {"life", 0.5}});
+  EXPECT_FALSE(burst->finished());
+  EXPECT_EQ(particlesAfter(20), 20u);
+  EXPECT_EQ(burst->appearance().picture, "effect.plist");
+  EXPECT_EQ(particlesAfter(25), 0u);
+  EXPECT_TRUE(burst->finished());
+  EXPECT_FALSE(burst->appearance().picture);
+
+  burst->restart();
+  burst->removeWhenFinished();
+  EXPECT_EQ(particlesAfter(20), 20u);
+  step(25);
+  EXPECT_EQ(burst->parent(), nullptr);
+}
+
+TEST_F(ParticleSystemTest, AnEndlessOneKeepsItsCapacityAndStopEndsOnlyTheEmission) {
+  const auto smoke = emitter({{"rate", 60}, {"capacity", 25}, {"life", 1}});
+  EXPECT_EQ(particlesAfter(600), 25u);
+  smoke->stopEmitting();
+  EXPECT_GE(particlesAfter(1), 24u);
+  EXPECT_EQ(particlesAfter(61), 0u);
+  EXPECT_TRUE(smoke->finished());
+}
+
+TEST_F(ParticleSystemTest, AMovingEmitterLeavesAnUnbrokenTrailButNoneAcrossAJump) {
+  const auto pen = emitter({{"rate", 360}, {"life", 3}});
+  for (const int x : {100, 150, 200, 400}) {
+    pen->setPosition({x, 100});
+    step();
+  }
+  EXPECT_EQ(drawnBox(), (Rect{95, 95, 310, 10}));
+  for (int x = 95; x < 405; ++x) ASSERT_EQ(at(x, 100), x < 205 || x >= 395 ? kWhite : kBlack) << x;
+}
+
+TEST_F(ParticleSystemTest, AParticleFliesFallsGrowsAndFadesAndTheEmitterScalesIt) {
+  const auto one = emitter({{"capacity", 1}, {"rate", 60}, {"life", 2}, {"angle", 90}, {"speed", 80},
+                            {"gravityX", 100}, {"endSize", 30}, {"endOpacity", 0}, {"fadeFrom", 1.0 / 3}},
+                           "<key>colours</key><array><string>#ff8000</string></array><key>additive</key><true/>");
+  step(61);
+  EXPECT_EQ(drawnBox(), (Rect{140, 170, 20, 20}));
+  one->setScale(2);
+  EXPECT_EQ(drawnBox(), (Rect{180, 240, 40, 40}));
+  stage->addSprite("speck.png", {200, 260}, -1)->setColour(kPureBlue);
+  draw();
+  EXPECT_THAT(at(200, 260), IsAbout(191, 96, 255));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/text/Label.h"
+
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/TextLayout.h"
+#include "tests/support/DrawingFixture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using LabelTest = DrawingFixture;
+
+// From left to right.
+std::vector<unsigned> glyphsOf(const std::string& text) {
+  std::vector<unsigned> indices;
+  for (const Glyph& glyph : TextLayout(text, {}).glyphs) indices.push_back(glyph.index);
+  return indices;
+}
+
+TEST_F(LabelTest, EveryScriptIsDrawnInTheMiddleOfItsBox) {
+  const auto label = stage->add(Label::create("", {.size = 60}), kWindowCentre);
+  for (const char* text : {"HELLO 10", "МОЛОКО", "继续加油", "ボーナス", "잘했어요", "أحسنت", "शाबाश"}) {
+    SCOPED_TRACE(text);
+    label->setText(text);
+    const Rect ink = drawnBox();
+    EXPECT_NEAR(label->size().height, 72, 0.01);
+    EXPECT_NEAR(ink.width, label->size().width, 14);
+    EXPECT_GT(ink.height, 35);
+    EXPECT_LT(distance(ink.centre(), kWindowCentre), 9);
+  }
+}
+
+TEST_F(LabelTest, ArabicJoinsAndRunsRightToLeftAndDevanagariShapes) {
+  const auto joined = glyphsOf("سس");
+  ASSERT_EQ(joined.size(), 2u);
+  EXPECT_NE(joined[0], joined[1]);
+  EXPECT_NE(joined[1], glyphsOf("س")[0]);
+  EXPECT_THAT(glyphsOf("د 12 و"), ElementsAre(glyphsOf("و")[0], glyphsOf("1")[0], glyphsOf("2")[0], glyphsOf("د")[0]));
+
+  // The vowel sign that is typed second stands first, and three characters make one conjunct.
+  EXPECT_THAT(glyphsOf("कि"), ElementsAre(::testing::_, glyphsOf("क")[0]));
+  EXPECT_EQ(glyphsOf("क्ष").size(), 1u);
+}
+
+TEST_F(LabelTest, WrapsOnlyBetweenWordsOrIdeographs) {
+  const struct {
+    const char* text;
+    float width;
+    const char* broken;
+  } cases[] = {{"one two three", 130, "one two\nthree"},
+               {"1234567", 20, "1234567"},
+               {"win 1000 coins", 20, "win\n1000\ncoins"},
+               {"a\n\nb c", 5, "a\n\nb\nc"},
+               {"BRAVO !", 20, "BRAVO !"},
+               {"继续加油", 70, "继续\n加油"},
+               {"真棒！", 70, "真\n棒！"},
+               {"金币100金币", 20, "金\n币\n100\n金\n币"},
+               {"보너스 코인", 20, "보너스\n코인"},
+               {"محاولة جيدة", 20, "محاولة\nجيدة"}};
+  for (const auto& [text, width, broken] : cases) {
+    const TextLayout wrapped(text, {.width = width, .align = Align::Left});
+    const TextLayout expected(broken, {.align = Align::Left});
+    EXPECT_TRUE(std::ranges::equal(wrapped.glyphs, expected.glyphs, {}, &Glyph::position, &Glyph::position)) << text;
+    EXPECT_EQ(wrapped.size, (Size{std::max(width, expected.size.width), expected.size.height})) << text;
+  }
+}
+
+TEST_F(LabelTest, AlignsInItsWidthAndShrinksToFit) {
+  stage->add(Label::create("H", {.width = 400, .align = Align::Right}), {300, 300});
+  EXPECT_NEAR(drawnBox().right(), 500, 4);
+  stage->removeAllChildren();
+
+  stage->add(Label::create("Far too long for its panel", {.size = 60, .fit = {200, 0}}), kWindowCentre);
+  EXPECT_NEAR(drawnBox().width, 195, 6);
+  EXPECT_LE(Label::create("one two three four five", {.width = 100, .fit = {0, 60}})->size().height, 60);
+  EXPECT_EQ(Label::create("ok", {.fit = {200, 200}})->size(), Label::create("ok", {})->size());
+}
+
+TEST_F(LabelTest, TheOutlineSurroundsTheLettersAndIgnoresTheirColour) {
+  const auto plain = stage->add(Label::create("H", {.size = 200, .colour = kPureBlue}), kWindowCentre);
+  const Rect letter = drawnBox();
+  const int x = static_cast<int>(letter.x);
+  EXPECT_EQ(at(x + 10, 384), kPureBlue);
+  plain->removeFromParent();
+
+  const auto outlined = stage->add(Label::create("H", {.size = 200, .outline = 8}), kWindowCentre);
+  EXPECT_NEAR(drawnBox().height, letter.height + 16, 1);
+  outlined->setColour(kPureGreen);
+  draw();
+  EXPECT_EQ(at(x + 10, 384), kPureGreen);
+  EXPECT_THAT(at(x - 3, 384), IsAbout(0x3b, 0x2a, 0x22));
+}
+
+TEST_F(LabelTest, OddTextIsHarmlessAndAMissingGlyphIsReportedEachTime) {
+  for (const char* blank : {"", " ", "\n", "\xff\xc0\x80\xed\xa0\x80\xe4\xb8"}) {
+    stage->add(Label::create(blank, {.width = 50}), kWindowCentre);
+  }
+  EXPECT_EQ(drawnBox(), Rect{});
+  EXPECT_EQ(glyphsOf("\xe4x\x80y\r"), glyphsOf("xy"));
+  EXPECT_EQ(glyphsOf("x\U0001F41E"), glyphsOf("x"));
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+1F41E"));
+  Label::create("x\U0001F41E", {});
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+1F41E"));
+}
+
+TEST_F(LabelTest, ABitmapLabelPlacesTheLettersOfItsFont) {
+  writePicture("two digits.png", {"r.", ".g"}, 10);
+  writeAsset("digits.fnt",
+             "common lineHeight=20 base=16\npage id=0 file=\"two digits.png\"\n"
+             "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=14\n"
+             "char id=50 x=10 y=10 width=10 height=10 xoffset=2 yoffset=6 xadvance=16\n");
+  const auto label = stage->add(BitmapLabel::create("12", "digits.fnt"), {115, 110});
+  EXPECT_EQ(label->size(), (Size{30, 20}));
+  EXPECT_EQ(drawnBox(), (Rect{100, 104, 26, 16}));
+  EXPECT_EQ(at(105, 115), kPureRed);
+  EXPECT_EQ(at(120, 108), kPureGreen);
+
+  label->setText("1\n23");
+  EXPECT_EQ(label->size(), (Size{16, 40}));
+  EXPECT_EQ(BitmapLabel::create("1", "absent.fnt")->size(), Size{});
+  EXPECT_THAT(std::exchange(missing, {}), ElementsAre("glyph U+0033", "absent.fnt"));
+}
+
+}  // namespace
+}  // namespace engine
