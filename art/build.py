@@ -46,9 +46,12 @@ def make_cached(job):
 
 def fill_cache(cached_files):
     """Makes, in parallel, whatever the cache lacks; tells whether all of it worked."""
-    jobs = [(name, cached) for name, cached in cached_files.items() if not cached.exists()]
+    # Names that have the same recipe share one job.
+    jobs = list({cached: (name, cached) for name, cached in cached_files.items() if not cached.exists()}.values())
     if not jobs:
         return True
+    # Every core has a job of its own, so the converters' threads would only get in each other's way.
+    os.environ.update(OMP_NUM_THREADS="1", RAYON_NUM_THREADS="1")
     # Forked workers inherit the registry, whose closures could not be pickled.
     with multiprocessing.get_context("fork").Pool() as pool:
         errors = [error for error in pool.imap_unordered(make_cached, jobs) if error]

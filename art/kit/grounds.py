@@ -19,7 +19,9 @@ def _mottle(width, height, colour, seed, strength):
     def patch(chance):
         return glow(chance.uniform(110, 220), chance.choice((colour.light, colour.dark)), opacity=strength)
 
-    patches = scatter(width, height, max(2, width * height // 45000), patch, seed, wrap=220)
+    if max(width, height) <= _TILE:
+        return ""
+    patches = scatter(width, height, max(1, width * height // 45000), patch, seed, wrap=220)
     return clipped(box_path(width, height, 0, width / 2, height / 2), patches)
 
 

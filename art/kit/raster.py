@@ -4,6 +4,9 @@ import ctypes
 import subprocess
 
 JPEG_QUALITY = 88
+LARGE_PNG_BYTES = 32 * 1024
+LEAST_PALETTE_QUALITY = 80
+_QUALITY_TOO_LOW = 99
 _PNG_RGB, _PNG_RGBA = 2, 3
 
 
@@ -39,10 +42,22 @@ def render_png(document):
     return _pipe(["rsvg-convert", "--unlimited"], document.encode())
 
 
+def _with_palette(data):
+    """Shrinks a PNG to 256 colours, unless that would show."""
+    result = subprocess.run(["pngquant", f"--quality={LEAST_PALETTE_QUALITY}-100", "--speed=5", "--strip", "-"],
+                            input=data, stdout=subprocess.PIPE)
+    if result.returncode == _QUALITY_TOO_LOW:
+        return data
+    result.check_returncode()
+    return result.stdout
+
+
 def write_picture(document, path):
     """Renders an SVG document to a PNG or JPEG file, according to the path's suffix."""
     data = render_png(document)
     if path.suffix.lower() in (".jpg", ".jpeg"):
         width, height, pixels = decode_png(data, alpha=False)
         data = _pipe(["cjpeg", "-quality", str(JPEG_QUALITY), "-optimize"], b"P6 %d %d 255\n" % (width, height) + pixels)
+    elif len(data) > LARGE_PNG_BYTES:
+        data = _with_palette(data)
     path.write_bytes(data)

@@ -14,7 +14,10 @@ def _paint(fill, line, ink, opacity):
     attributes = f'fill="{fill.gloss if isinstance(fill, Colour) else fill}"'
     if line:
         attributes += f' stroke="{ink}" stroke-width="{line:g}"'
-    return attributes if opacity == 1 else f'{attributes} opacity="{opacity:g}"'
+    if opacity == 1:
+        return attributes
+    # Plain opacity costs the renderer a layer as large as the whole picture.
+    return f'{attributes} fill-opacity="{opacity:g}" stroke-opacity="{opacity:g}"'
 
 
 def _tone(colour):

@@ -20,7 +20,7 @@ def sewing_mat(width, height):
 
 def sewing_table():
     """The table top, with the garden reaching in at its corners."""
-    thread = tube("M250 760C300 690 350 760 410 712S380 670 372 706 520 770 610 716", RED, 2.5, 1)
+    thread = tube("M170 764C210 690 270 770 330 716S300 676 292 706 340 750 390 740", RED, 2.5, 1)
     return (wood(1024, 768) + shadowed(at(505, 384, sewing_mat(760, 508), turn=-1.5), thread) + vignette(1024, 768)
             + shadowed(at(-25, 790, fronds(215, 6, 100), turn=45), at(-30, 120, fronds(150, 5, 120, 2), turn=95),
                        at(118, 738, daisy(34)), at(36, 628, flower(30, PINK)), at(800, 790, fronds(120, 5, 130, 4)),
@@ -31,7 +31,7 @@ def lawn_find(chance):
     """Something small that lies in the grass."""
     find = chance.choice((clover(22), clover(17, LIME), daisy(14), daisy(11), at(0, 16, grass_tuft(40, MEADOW)),
                           at(0, 16, grass_tuft(32, MEADOW, 1)), stone(13, 10, seed=chance.randrange(9))))
-    return faded(0.8, turned(chance.uniform(-25, 25), find))
+    return turned(chance.uniform(-25, 25), find)
 
 
 def hanging_vine():
@@ -58,7 +58,7 @@ def pond_bank():
 picture("MainScreen_Bg.jpg", 1024, 768, sewing_table())
 sprite("phase2_TableTop_part.png", 120, 768, turned(90, board(800, 116, TOFFEE, 4)),
        *(circle(7, SUN, -36, y, 2.5) + stroke(f"M-39 {y - 3}l6 6", INK, 1.8) for y in range(-320, 321, 160)))
-picture("Phase3_BG.jpg", 2048, 1536, lawn(2048, 1536, MEADOW), scatter(2048, 1536, 150, lawn_find, 3),
+picture("Phase3_BG.jpg", 2048, 1536, lawn(2048, 1536, MEADOW), faded(0.8, scatter(2048, 1536, 150, lawn_find, 3)),
         vignette(2048, 1536, PINE.dark, 0.5))
 picture("phase15_Leaf1.png", 110, 300, at(55, 0, hanging_vine()))
 picture("phase15_Leaf2.png", 1024, 266, shadowed(pond_bank()))

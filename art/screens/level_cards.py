@@ -74,7 +74,7 @@ def bug_race():
     chequers = tile(24, 24, area(0, 0, 24, 24, PAPER), area(0, 0, 12, 12, INK), area(12, 12, 12, 12, INK))
     racers = (at(x, y, stroke("M-10 56v18M10 56v26", PAPER, 4), cockroach(frame, colour), scale=0.72, turn=90)
               for x, y, frame, colour in ((-26, -28, 1, TOFFEE), (22, 26, 3, ORANGE)))
-    return soil(WIDTH, HEIGHT) + area(192, 0, 24, HEIGHT, chequers), "".join(racers)
+    return soil(WIDTH, HEIGHT, WOOD) + area(192, 0, 24, HEIGHT, chequers), "".join(racers)
 
 
 def piano():
@@ -121,7 +121,7 @@ def find_missing():
 
 def save_bugs():
     """A safety pin keeps a button off a bug."""
-    return (outdoors(180), at(-24, 30, side_bug(2), scale=0.78) + at(-6, -16, safety_pin(), scale=0.8, turn=10)
+    return (outdoors(160), at(-24, 30, side_bug(2), scale=0.78) + at(-6, -16, safety_pin(), scale=0.8, turn=10)
             + at(68, -36, sewing_button(7, 22)) + stroke("M34-36l8-2M36-48l8 2", ORANGE, 3))
 
 

@@ -7,9 +7,9 @@ TITLE_WORDS = (("虫虫", "花园"), ("INSECTES", "au jardin"), ("KÄFER", "Gart
                ("ЖУЧКИ", "в саду"), ("벌레", "정원"), ("むしの", "おにわ"), ("BEESTJES", "Tuin"),
                ("حديقة", "الحشرات"), ("कीड़ों का", "बगीचा"), ("", "Garden"), ("", "Garden"))
 # Scripts that reach far above and below the line are set smaller.
-TALL_SCRIPTS = {8: 0.74, 9: 0.8}
-NAME_SIZE = 98
-NAME_JOIN_X = 646
+TALL_SCRIPTS = {8: 0.82, 9: 0.84}
+NAME_SIZE = 95
+NAME_JOIN_X = 652
 
 
 def sticker(*body):
@@ -72,12 +72,12 @@ for language, (bug_word, garden) in enumerate(TITLE_WORDS):
     sprite(f"MainScreen_Title4_{language}.png", 440, 150, sticker(garden_word(garden, 104 * shrink)))
 
 sprite("MainScreen_Play.png", 200, 200, play_button())
-sprite("MainScreen_Button1.png", 44, 44, shadowed(button(ORANGE, radius=19), lift=1))
-sprite("MainScreen_Button2.png", 44, 44, shadowed(button(SUN, "flower", holes=2, radius=19), lift=1))
+sprite("MainScreen_Button1.png", 44, 44, shadowed(button(ORANGE, radius=20), lift=1))
+sprite("MainScreen_Button2.png", 44, 44, shadowed(button(ORANGE, "flower", "ring", 2, SUN.mid, 20), lift=1))
 sprite("MainScreen_Object1.png", 200, 130, shadowed(turned(-72, scaled(0.88, scissors(PLUM)))))
-sprite("MainScreen_Object2.png", 110, 110, shadowed(scaled(0.85, pincushion())))
+sprite("MainScreen_Object2.png", 140, 130, shadowed(at(-20, 12, pincushion(), scale=0.8)))
 sprite("MainScreen_Object3.png", 200, 90, shadowed(scaled(0.9, tape(210))))
-sprite("MainScreen_Object4.png", 110, 116, shadowed(turned(-22, scaled(0.9, spool(PINK)))))
+sprite("MainScreen_Object4.png", 140, 116, shadowed(at(-18, -4, spool(PINK), scale=0.85, turn=-22)))
 sprite("MainScreen_Drower1.png", 200, 250, drawer(RED, at(-22, -44, spool(SUN), scale=0.72, turn=8),
                                                   at(-20, 46, spool(TEAL), scale=0.72, turn=-10)))
 sprite("MainScreen_Drower2.png", 200, 250, drawer(TEAL, *(at(x, y, sewing_button(number, 24)) for number, x, y in (

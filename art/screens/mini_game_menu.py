@@ -55,10 +55,11 @@ def number_sum():
 def jellies():
     """Jellies falling on a water pistol."""
     def jelly(x, y, colour):
-        return at(x, y, shape("M-28 18C-32-36 32-36 28 18q-7 10-14 2-7 9-14 1-7 8-14-1-7 8-14-2Z", colour, 3), face(19))
+        mould = "M-30 18-22-16Q-18-26-9-21 0-28 9-21 18-26 22-16L30 18Q0 30-30 18Z"
+        return at(x, y, shape(mould, colour, 3), ball(6, RED, 0, -28, 2), face(19, y=2))
 
     pistol = box(22, 44, SUN.barrel, 0, -18, 6, 3) + box(30, 11, RED, 0, -40, 5, 3) + ball(24, SKY, 0, 10)
-    return (felt(WIDTH, HEIGHT, NAVY), jelly(-66, -16, LIME) + jelly(-4, -50, PINK) + jelly(66, -36, ORANGE)
+    return (gingham(WIDTH, HEIGHT, PLUM, 22, 0.22), jelly(-66, -16, LIME) + jelly(-4, -44, PINK) + jelly(66, -36, ORANGE)
             + at(0, 66, pistol, ball(6, TEAL, 0, -58, 2), ball(6, TEAL, 0, -78, 2), turn=28))
 
 

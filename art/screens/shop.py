@@ -33,8 +33,8 @@ def earning_popup():
     games = (at(x, y, game_card(name), scale=0.56, turn=turn)
              for name, x, y, turn in (("balloon", -246, 116, -10), ("matching", -130, 166, 7)))
     return (shadowed(panel(720, 570, corner=44), lift=5) + glow(150, SUN.light, 200, 150) + "".join(games)
-            + shadowed(at(18, 146, disc(LEAF, "right", 38)), at(200, 240, coin_heap(4, 32)),
-                       at(200, 62, side_bug(mood="laughing"), flip=True),
+            + shadowed(at(14, 146, shape("M-34-12H2V-32L38 0 2 32V12H-34Z", LEAF)), at(200, 240, coin_heap(4, 32)),
+                       at(200, 44, side_bug(mood="laughing"), flip=True),
                        mirrored(at(276, -200, flower(30), turn=10)))
             + sparkle(16, SUN.mid, 296, 100) + sparkle(11, SUN.mid, 110, 86))
 
