@@ -95,7 +95,8 @@ void Harness::step(int count) {
     state_->host.language = options.locale;
     state_->app->launch();
   }
-  for (int done = 0; done < count; ++done, ++state_->steps) state_->app->advance(kStepSeconds);
+  const auto oneStep = [this] { state_->app->advance(kStepSeconds); };
+  for (int done = 0; done < count; ++done, ++state_->steps) aroundStep ? aroundStep(oneStep) : oneStep();
 }
 
 void Harness::restart() {

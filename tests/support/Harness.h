@@ -2,6 +2,7 @@
 // the host's calls and the settings file come out. A seed and a list of inputs always give the same play.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ class Harness {
   ~Harness();
 
   Options options;
+  // If set, it is handed every step to run, for measuring.
+  std::function<void(const std::function<void()>& step)> aroundStep;
 
   // The game launches at the first step.
   void step(int count = 1);
