@@ -82,7 +82,8 @@ def symbol(name, tone=PAPER):
 def disc(colour, sign=None, radius=40):
     """A glossy control with a white symbol, given by name."""
     mark = at(0.8, 2.2, symbol(sign, colour.dark)) + symbol(sign) if sign else ""
-    return scaled(radius / 41, circle(41, FELT, line=min(3.5, 190 / radius)), circle(34, colour, line=1.2, ink=colour.dark),
+    return scaled(radius / 41, circle(41, FELT, line=min(3.5, 190 / radius)),
+                  circle(34, colour, line=1.2, ink=colour.dark),
                   shape("M-28-9A29.5 29.5 0 0 1 28-9Q0-19-28-9Z", PAPER, 0, opacity=0.32), mark)
 
 

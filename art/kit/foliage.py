@@ -16,7 +16,8 @@ def frond(length=200, colour=LEAF, width=0.42):
     half = f"{reach:.1f} {-length * 0.17:.1f} {reach:.1f} {-length * 0.65:.1f} 0 {-length:g}"
     blade = f"M0 0C{half}C{-reach:.1f} {-length * 0.65:.1f} {-reach:.1f} {-length * 0.17:.1f} 0 0Z"
     ribs = "".join(f"M0 {-length * height:.1f}q{reach * spread * 0.6:.1f} {-length * 0.05:.1f} {reach * spread:.1f} "
-                   f"{-length * 0.15:.1f}" for height, spread in ((0.14, 0.46), (0.32, 0.52), (0.5, 0.42), (0.67, 0.24)))
+                   f"{-length * 0.15:.1f}"
+                   for height, spread in ((0.14, 0.46), (0.32, 0.52), (0.5, 0.42), (0.67, 0.24)))
     vein = mix(colour.light, PAPER, 0.3)
     return (shape(blade, colour, 0) + shape(f"M0 0C{half}Z", colour.dark, 0, opacity=0.2)
             + mirrored(stroke(ribs, vein, line * 0.7, 0.6)) + stroke(f"M0 0V{-length * 0.88:.1f}", vein, line, 0.8)
@@ -148,5 +149,6 @@ def acorn(height=70):
     """An acorn centred on the origin."""
     scales = stroke("M-30-8q6 8 12 0t12 0 12 0 12 0 12 0M-24-18q6 8 12 0t12 0 12 0 12 0", BARK.dark, 2)
     return scaled(height / 70, tube("M0-22Q0-30 5-32", BARK, 4, 2.5),
-                  shape("M-22-4C-24 20-8 28 0 34 8 28 24 20 22-4Z", LIME, 3), ellipse(3, 8, PAPER, -12, 10, 0, opacity=0.6),
+                  shape("M-22-4C-24 20-8 28 0 34 8 28 24 20 22-4Z", LIME, 3),
+                  ellipse(3, 8, PAPER, -12, 10, 0, opacity=0.6),
                   patterned("M-27-2C-28-32 28-32 27-2Q0 5-27-2Z", BARK, scales, line=3))

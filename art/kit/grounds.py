@@ -77,7 +77,8 @@ def lawn(width, height, colour=LEAF, seed=0):
 def fibres(colour=FELT):
     """A see-through fill of felt fibres, to lay over any shape of that colour."""
     def fibre(chance):
-        return turned(chance.uniform(0, 180), stroke("M-4 0Q0 3 4 0", chance.choice((colour.light, colour.dark)), 1, 0.3))
+        return turned(chance.uniform(0, 180),
+                      stroke("M-4 0Q0 3 4 0", chance.choice((colour.light, colour.dark)), 1, 0.3))
 
     return tile(128, 128, scatter(128, 128, 170, fibre, 1, wrap=6))
 

@@ -22,7 +22,8 @@ def needle(length=160):
 def pin(colour=RED, length=110):
     """A glass-headed pin pointing down."""
     top = 12 - length / 2
-    return shape(f"M-3 {top}V{length / 2 - 16}L0 {length / 2}l3-16V{top}Z", STEEL.barrel, 2) + ball(11, colour, 0, top, 3)
+    return (shape(f"M-3 {top}V{length / 2 - 16}L0 {length / 2}l3-16V{top}Z", STEEL.barrel, 2)
+            + ball(11, colour, 0, top, 3))
 
 
 def safety_pin():
@@ -60,7 +61,8 @@ def thimble(colour=STEEL):
 def yarn(colour=PLUM, radius=44):
     """A ball of wool."""
     def strands(count):
-        return "".join(stroke(f"M-50 {9 * row}Q0 {9 * row - 20} 50 {9 * row}", colour.dark, 2.2) for row in range(count))
+        return "".join(stroke(f"M-50 {9 * row}Q0 {9 * row - 20} 50 {9 * row}", colour.dark, 2.2)
+                       for row in range(count))
 
     band = shape("M-50 0Q0-20 50 0V27Q0 7-50 27Z", colour, 0) + strands(4)
     return at(0, 0, patterned(circle_path(44), colour, at(0, -36, strands(11)), at(-12, -8, band, turn=-58),

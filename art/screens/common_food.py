@@ -55,7 +55,8 @@ def sandwich():
 
 def doughnut():
     """A doughnut with sprinkles."""
-    sprinkles = (turned(40 * index, at(0, -17, stroke("M-2.5 0h5", (PAPER, SUN, TEAL)[index % 3], 2.8), turn=index * 70))
+    sprinkles = (turned(40 * index, at(0, -17, stroke("M-2.5 0h5", (PAPER, SUN, TEAL)[index % 3], 2.8),
+                                       turn=index * 70))
                  for index in range(9))
     return (shape(circle_path(30) + circle_path(8), TOFFEE, 3) + shape(scallop_path(26, 9) + circle_path(10), PLUM, 1.5)
             + "".join(sprinkles))

@@ -8,14 +8,15 @@ MEADOW = Colour("#b5e47c", "#79c456", "#459a4a")
 
 def sewing_mat(width, height):
     """A felt mat with a lace border."""
+    hem = [(x, side * height / 2) for x in range(-width // 2 + 30, width // 2 - 15, 28) for side in (-1, 1)]
+    hem += [(side * width / 2, y) for y in range(-height // 2 + 30, height // 2 - 15, 28) for side in (-1, 1)]
     lace = "".join(circle(15, FELT.mid, x, y, 2, WOOD.dark) + dot(3.5, WOOD.dark, x * 1.012, y * 1.018, 0.7)
-                   for x, y in [(x, side * height / 2) for x in range(-width // 2 + 30, width // 2 - 15, 28)
-                                for side in (-1, 1)]
-                   + [(side * width / 2, y) for y in range(-height // 2 + 30, height // 2 - 15, 28) for side in (-1, 1)])
+                   for x, y in hem)
     spots = tile(56, 56, dot(4, PAPER, 14, 14, 0.55), dot(4, PAPER, 42, 42, 0.55))
     outline = box_path(width, height, 30)
     return (lace + shape(outline, MINT.mid, 3, MINT.dark) + shape(outline, fibres(MINT), 0) + shape(outline, spots, 0)
-            + glow(width * 0.45, PAPER, 40, -20, 0.55, 0.68) + stitches(box_path(width - 30, height - 30, 20), TEAL.dark))
+            + glow(width * 0.45, PAPER, 40, -20, 0.55, 0.68)
+            + stitches(box_path(width - 30, height - 30, 20), TEAL.dark))
 
 
 def sewing_table():
@@ -49,7 +50,8 @@ def reed(height):
 
 def pond_bank():
     """Leaves along the bottom edge, tall only at the sides so that the middle of the water stays in view."""
-    corner = (at(60, 270, reed(245), turn=-4) + at(118, 270, reed(205), turn=7) + at(20, 285, fronds(235, 6, 84), turn=22)
+    corner = (at(60, 270, reed(245), turn=-4) + at(118, 270, reed(205), turn=7)
+              + at(20, 285, fronds(235, 6, 84), turn=22)
               + at(170, 285, fronds(125, 5, 100, 3)) + at(96, 214, flower(34, PINK, 8, pointed=True)))
     low = (at(x, 292, fronds(92 + x % 3 * 8, 5, 130, x)) for x in range(262, 800, 100))
     return ("".join(low) + corner + at(1024, 0, corner, flip=True) + at(360, 244, daisy(20)) + at(660, 246, daisy(18)))

@@ -40,4 +40,5 @@ bitmap_font("font21.fnt", "DailyCareBonus", 62, ORANGE, tracking=-12, space=17)
 
 particles("ParticleCoinTap.plist", picture="particle_coin.png", capacity=36, rate=120, duration=0.3, life=0.9,
           lifeSpread=0.2, angle=90, angleSpread=60, speed=380, speedSpread=120, gravityY=-900, startSize=42,
-          startSizeSpread=10, endSize=30, rotationSpread=180, spinSpread=300, startOpacity=1, endOpacity=0, fadeFrom=0.7)
+          startSizeSpread=10, endSize=30, rotationSpread=180, spinSpread=300, startOpacity=1, endOpacity=0,
+          fadeFrom=0.7)

@@ -18,8 +18,8 @@ def language_tag(name, colour, creature):
 
 def globe():
     """A smiling earth."""
-    lands = (at(x, y, shape(blob_path(rx, ry, x, 0.3), LEAF, 2)) for x, y, rx, ry in ((-34, -34, 30, 20),
-                                                                                      (44, -10, 18, 30), (-16, 48, 30, 16)))
+    lands = (at(x, y, shape(blob_path(rx, ry, x, 0.3), LEAF, 2))
+             for x, y, rx, ry in ((-34, -34, 30, 20), (44, -10, 18, 30), (-16, 48, 30, 16)))
     return patterned(circle_path(54), SKY, *lands) + face(40, mood="laughing")
 
 

@@ -13,7 +13,8 @@ ROAD = Colour("#9a98a4", "#6f6d7c", "#4c4a58")
 
 def outdoors(horizon=160):
     """Sky over a meadow."""
-    return sky(WIDTH, HEIGHT, clouds=0) + at(60, 56, cloud(80)) + at(200, 74, cloud(60)) + hills(WIDTH, horizon, HEIGHT, swell=7)
+    return (sky(WIDTH, HEIGHT, clouds=0) + at(60, 56, cloud(80)) + at(200, 74, cloud(60))
+            + hills(WIDTH, horizon, HEIGHT, swell=7))
 
 
 def wheel(x, y, radius=11):
@@ -40,7 +41,8 @@ def search_buttons():
 def float_the_bubble():
     """A butterfly in its bubble."""
     def bubble(radius, x, y):
-        return circle(radius, radial((0.6, PAPER, 0.15), (1, PAPER, 0.8)), x, y, 2.5, SKY.dark) + highlight(radius, x, y)
+        return (circle(radius, radial((0.6, PAPER, 0.15), (1, PAPER, 0.8)), x, y, 2.5, SKY.dark)
+                + highlight(radius, x, y))
 
     return (outdoors(205), scaled(0.84, butterfly()) + bubble(56, 0, 0) + bubble(12, -76, 26) + bubble(8, -84, -6)
             + at(80, -8, fly(), scale=0.45, turn=-70))
@@ -58,7 +60,8 @@ def sort_buttons():
 def picnic():
     """Ants making for the plate."""
     plate = circle(52, WHITE, 22) + circle(40, "none", 22, 0, 2, SKY.mid)
-    return (gingham(WIDTH, HEIGHT, check=28), plate + at(6, -14, watermelon(), scale=0.8) + at(46, -4, cupcake(), scale=0.7)
+    return (gingham(WIDTH, HEIGHT, check=28), plate + at(6, -14, watermelon(), scale=0.8)
+            + at(46, -4, cupcake(), scale=0.7)
             + at(18, 22, apple(), scale=0.7) + at(-68, 0, ant(2, TOFFEE), scale=0.72, turn=80))
 
 
@@ -144,7 +147,8 @@ def do_as_said():
     curtain = patterned("M128-112H70Q66 10 106 40 92 80 96 112H128Z", RED.matt,
                         stroke("M88-112Q86 0 114 40M108-112Q104 0 120 40", RED.dark, 3), line=3)
     arm = stroke("M52-6V-120", FELT, 1.5) + tube("M18 28 40 22 52 0", SKIN, 8) + circle(9, SKIN, 53, -6, 3)
-    puppet = (mirrored(arm, circle(7, SKIN, 30, -14, 3)) + box(46, 50, SKY, y=40, corner=14) + at(0, 36, button(SUN, radius=9))
+    puppet = (mirrored(arm, circle(7, SKIN, 30, -14, 3)) + box(46, 50, SKY, y=40, corner=14)
+              + at(0, 36, button(SUN, radius=9))
               + circle(31, SKIN, y=-14) + face(27, y=-11, mood="laughing")
               + shape("M-31-22C-30-56 30-56 31-22Q12-26 4-35-10-24-31-22Z", ORANGE, 3))
     return felt(WIDTH, HEIGHT, NAVY) + glow(110, SUN.light, 128, 130) + at(128, 112, mirrored(curtain)), puppet

@@ -28,7 +28,7 @@ def colour_groups():
 
 def bicycle():
     """A bug on a bicycle."""
-    wheel = circle(26, "none", line=7) + around(4, stroke("M0-24V24", STEEL.dark, 1.2), turned(45, stroke("M0-24V24", STEEL.dark, 1.2)))
+    wheel = around(8, stroke("M0 0V24", STEEL.dark, 1.6)) + circle(26, "none", line=7)
     return (outdoors(140) + area(0, 172, WIDTH, 60, STONE.mid),
             mirrored(at(48, 44, wheel)) + tube("M-48 44-20 4H34L-4 44ZM-20 4-4 44M48 44 30-12h12", SKY, 5, 2.2)
             + stroke("M-14-4 4 18-4 40h8M10-20 34-12", INK, 4.5)
@@ -59,7 +59,8 @@ def jellies():
         return at(x, y, shape(mould, colour, 3), ball(6, RED, 0, -28, 2), face(19, y=2))
 
     pistol = box(22, 44, SUN.barrel, 0, -18, 6, 3) + box(30, 11, RED, 0, -40, 5, 3) + ball(24, SKY, 0, 10)
-    return (gingham(WIDTH, HEIGHT, PLUM, 22, 0.22), jelly(-66, -16, LIME) + jelly(-4, -44, PINK) + jelly(66, -36, ORANGE)
+    return (gingham(WIDTH, HEIGHT, PLUM, 22, 0.22), jelly(-66, -16, LIME) + jelly(-4, -44, PINK)
+            + jelly(66, -36, ORANGE)
             + at(0, 66, pistol, ball(6, TEAL, 0, -58, 2), ball(6, TEAL, 0, -78, 2), turn=28))
 
 
@@ -77,7 +78,8 @@ def bunting(left, right, y):
     """A sagging string of pennants."""
     count = (right - left) // 44
     shares = ((index + 0.5) / count for index in range(count))
-    flags = (at(left + (right - left) * share, y + 72 * share * (1 - share), shape("M-17 0H17L0 32Z", RAINBOW[index % 8], 2.5),
+    flags = (at(left + (right - left) * share, y + 72 * share * (1 - share),
+                shape("M-17 0H17L0 32Z", RAINBOW[index % 8], 2.5),
                 turn=24 * (0.5 - share)) for index, share in enumerate(shares))
     return stroke(f"M{left} {y}Q{(left + right) / 2} {y + 36} {right} {y}", INK, 2.5) + "".join(flags)
 
