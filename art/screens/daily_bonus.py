@@ -16,9 +16,9 @@ def bonus_board():
     """The popup as the player sees it: light under the red title, deep under the white closing words."""
     rays = around(16, shape("M0 0-60-620H60Z", SUN.mid, 0, opacity=0.16))
     friends = at(-150, 118, side_bug(mood="laughing")) + at(150, 118, snail(mood="laughing"), flip=True)
-    return (shadowed(panel(820, 590, corner=44), lift=5) + clipped(box_path(790, 560, 32), at(0, 130, rays))
+    return (shadowed(at(0, -10, panel(830, 624, corner=44)), lift=5) + clipped(box_path(800, 594, 32, 0, -10), at(0, 130, rays))
             + glow(190, SUN.light, y=90, squash=0.7) + shadowed(at(0, 160, coin_heap()), friends)
-            + sparkle(15, PAPER, -52, 56) + sparkle(11, PAPER, 60, 76) + at(0, 213, panel(770, 122, PLUM, corner=28)))
+            + sparkle(15, PAPER, -52, 56) + sparkle(11, PAPER, 60, 76) + at(0, 217, panel(780, 126, PLUM, corner=28)))
 
 
 def day_card(colour, *dressing):
@@ -27,10 +27,10 @@ def day_card(colour, *dressing):
 
 
 # The game turns this picture a quarter clockwise.
-sprite("Rewards_POPUP.png", 612, 842, turned(-90, bonus_board()))
+sprite("Rewards_POPUP.png", 664, 852, turned(-90, bonus_board()))
 sprite("Rewards_DAY1.png", 130, 180, shadowed(day_card(SKY), lift=2))
 sprite("Rewards_TODAY.png", 130, 180, box(129, 179, SUN.mid, corner=22, line=0),
-       day_card(RED, at(0, 24, star(17)), mirrored(sparkle(9, SUN.light, 34, 22))))
+       day_card(RED, glow(56, SUN, y=-16, opacity=0.7), mirrored(at(33, 20, star(13)))))
 sprite("Rewards_DAY_COIN.png", 34, 34, coin(15))
 sprite("Rewards_CLOSE.png", 90, 90, disc(RED, "close", 42))
 

@@ -39,14 +39,15 @@ def padlock():
             + dot(6, INK, y=9) + stroke("M0 10V22", INK, 5) + stroke("M-19 10V2h6", PAPER, 3, 0.7))
 
 
-picture("LevelScreen_bg_part3.jpg", 1024, 768, lawn(1024, 768, MEADOW, 2), scatter(1024, 768, 50, lawn_find, 1),
+picture("LevelScreen_bg_part3.jpg", 1024, 768, lawn(1024, 768, MEADOW, 2), faded(0.7, scatter(1024, 768, 30, lawn_find, 4)),
         garden_path(), vignette(1024, 768, PINE.dark, 0.5))
 picture("LevelScreen_bg_part2.png", 1024, 768, flower_beds())
 picture("LevelScreen_bg_part1.png", 1024, 768, corner_leaves())
 sprite("LevelScreen_Leaf1.png", 190, 130, shadowed(at(80, 22, frond(165, LIME, 0.55), turn=-74)))
 sprite("LevelScreen_Leaf2.png", 190, 170, shadowed(at(-80, -40, fern(175), turn=120)))
 picture("LevelScreen_Leaf3.png", 1024, 120, hedge())
-sprite("Lock.png", 80, 80, haloed(padlock(), reach=4))
+# The game hangs the lock near the middle of a level button; drawn off centre, it leaves the scene in view.
+sprite("Lock.png", 192, 192, haloed(at(57, 54, padlock(), turn=8), reach=4))
 sprite("ScoreDisplayButton.png", 108, 46, box(72, 36, BARK.dark, y=-2, corner=18, line=3),
        box(65, 29, "none", y=-2, corner=15, line=1.5, ink=BARK.light), at(-37, -2, star(17)))
 sprite("LevelScreen_Circle_Small.png", 22, 22, circle(9.5, FELT, line=2.2), around(4, dot(1.5, INK, 2.8, 2.8)))

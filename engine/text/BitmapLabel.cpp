@@ -33,6 +33,7 @@ void BitmapLabel::layOut() {
   Size extent{0, font_->lineHeight * static_cast<float>(lines.size())};
   Point pen{0, extent.height};
   for (const std::u32string& line : lines) {
+    const size_t firstLetter = letters_.size();
     for (const char32_t character : line) {
       const auto found = font_->characters.find(character);
       if (found == font_->characters.end()) {
@@ -45,9 +46,12 @@ void BitmapLabel::layOut() {
                                         cell.width / sheet.width, cell.height / sheet.height}});
       pen.x += advance;
     }
+    // Each line is centred on x 0 until the widest is known.
+    for (size_t index = firstLetter; index < letters_.size(); ++index) letters_[index].box.x -= pen.x / 2;
     extent.width = std::max(extent.width, pen.x);
     pen = {0, pen.y - font_->lineHeight};
   }
+  for (Letter& letter : letters_) letter.box.x += extent.width / 2;
   setSize(extent);
 }
 

@@ -1,4 +1,4 @@
-// A node that shows text with the drawn letters of a ".fnt" font, anchored at its centre.
+// A node that shows text with the drawn letters of a ".fnt" font, in centred lines, anchored at its centre.
 #pragma once
 
 #include "engine/scene/Node.h"
