@@ -1,6 +1,10 @@
 #include <GLES2/gl2.h>
 
+#include <cstdio>
 #include <filesystem>
+
+// After <cstdio>, which jpeglib.h needs but does not include.
+#include <jpeglib.h>
 
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/RadialProgress.h"
@@ -17,6 +21,42 @@ int liveTextures() {
   int count = 0;
   for (GLuint id = 1; id < 100; ++id) count += glIsTexture(id);
   return count;
+}
+
+// Red in its upper half, blue in its lower.
+void writeJpeg(const std::string& path, unsigned width, unsigned height) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  jpeg_error_mgr errors;
+  jpeg_compress_struct jpeg{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  jpeg_stdio_dest(&jpeg, file);
+  jpeg.image_width = width;
+  jpeg.image_height = height;
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  jpeg_start_compress(&jpeg, TRUE);
+  while (jpeg.next_scanline < height) {
+    std::vector<Colour> row(width, jpeg.next_scanline < height / 2 ? kPureRed : kPureBlue);
+    JSAMPROW bytes = &row[0].r;
+    jpeg_write_scanlines(&jpeg, &bytes, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::fclose(file);
+}
+
+TEST_F(RendererTest, AJpegStandsUprightAndOneCutShortIsReported) {
+  writeJpeg(ownAsset("whole.jpg"), 202, 128);
+  writeJpeg(ownAsset("cut.jpg"), 202, 128);
+  std::filesystem::resize_file(assetPath("cut.jpg"), std::filesystem::file_size(assetPath("cut.jpg")) - 100);
+  stage->addSprite("whole.jpg", {201, 164});
+  stage->addSprite("cut.jpg", kWindowCentre);
+  EXPECT_EQ(drawnBox(), (Rect{100, 100, 202, 128}));
+  EXPECT_THAT(at(200, 200), IsAbout(255, 0, 0));
+  EXPECT_THAT(at(200, 120), IsAbout(0, 0, 255));
+  EXPECT_THAT(std::exchange(missing, {}), ElementsAre("cut.jpg"));
 }
 
 TEST_F(RendererTest, DrawsInOrderWithTintAndOpacity) {
@@ -105,7 +145,8 @@ TEST_F(RendererTest, EachOfManyPicturesGetsItsOwnTextureUntilItIsReleased) {
     stage->addSprite(name, {20 + index * 30, 100});
   }
   draw();
-  for (int index = 0; index < kCount; ++index) EXPECT_EQ(at(20 + index * 30, 100), index % 2 ? kPureRed : kPureGreen);
+  for (int index = 0; index < kCount; ++index)
+    EXPECT_EQ(at(20 + index * 30, 100), index % 2 ? kPureRed : kPureGreen);
   EXPECT_EQ(liveTextures(), kCount);
 
   const auto kept = stage->children().front();
