@@ -1,5 +1,7 @@
 #include "engine/render/Textures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -72,6 +74,14 @@ Texture upload(const Decoded& decoded) {
 
 }  // namespace
 
+Textures::Textures() {
+#ifdef __GLIBC__
+  // Left to itself, this allocator keeps the freed pixels of every decoding thread: tens of MiB a screen.
+  constexpr int kSmallestBlockToGiveBack = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kSmallestBlockToGiveBack);
+#endif
+}
+
 Textures::~Textures() {
   for (const auto& [picture, entry] : entries_) glDeleteTextures(1, &entry.texture.id);
 }
@@ -95,7 +105,8 @@ void Textures::prepare(const DrawList& list) {
 
 void Textures::load(std::vector<const Picture*> pictures) {
   std::ranges::sort(pictures, std::greater{}, areaOf);
-  const auto policy = pictures.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
+  const auto policy =
+      pictures.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
   std::deque<std::future<Decoded>> decoding;
   float pixelsAtOnce = 0;
   auto next = pictures.begin();

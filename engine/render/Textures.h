@@ -21,7 +21,7 @@ struct Texture {
 
 class Textures {
  public:
-  Textures() = default;
+  Textures();
   Textures(const Textures&) = delete;
   Textures& operator=(const Textures&) = delete;
   ~Textures();
@@ -29,7 +29,9 @@ class Textures {
   // Deletes the textures of pictures that are gone, and makes those that the list lacks.
   void prepare(const DrawList& list);
   // For a picture of the prepared list; plain white for null.
-  const Texture& of(const Picture* picture) const { return entries_.at(picture ? picture : white_.get()).texture; }
+  const Texture& of(const Picture* picture) const {
+    return entries_.at(picture ? picture : white_.get()).texture;
+  }
   // Forgets the textures without deleting them, for they went with their context.
   void abandon() { entries_.clear(); }
 
