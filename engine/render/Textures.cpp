@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <future>
 
 #include "engine/platform/Assets.h"
@@ -107,23 +106,31 @@ void Textures::load(std::vector<const Picture*> pictures) {
   std::ranges::sort(pictures, std::greater{}, areaOf);
   const auto policy =
       pictures.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
-  std::deque<std::future<Decoded>> decoding;
+  struct Job {
+    const Picture* picture;
+    std::future<Decoded> result;
+
+    bool done() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  };
+  std::vector<Job> jobs;
   float pixelsAtOnce = 0;
   auto next = pictures.begin();
   const auto roomForNext = [&] {
-    return decoding.size() < kMostDecodersAtOnce && pixelsAtOnce + areaOf(*next) <= kMostPixelsAtOnce;
+    return jobs.size() < kMostDecodersAtOnce && pixelsAtOnce + areaOf(*next) <= kMostPixelsAtOnce;
   };
 
-  for (const Picture* picture : pictures) {
-    for (; next != pictures.end() && (decoding.empty() || roomForNext()); ++next) {
+  while (next != pictures.end() || !jobs.empty()) {
+    for (; next != pictures.end() && (jobs.empty() || roomForNext()); ++next) {
       pixelsAtOnce += areaOf(*next);
-      decoding.push_back(std::async(policy, [wanted = *next] { return trimmed(wanted->pixels()); }));
+      jobs.push_back({*next, std::async(policy, [wanted = *next] { return trimmed(wanted->pixels()); })});
     }
-    const Decoded decoded = decoding.front().get();
-    decoding.pop_front();
-    pixelsAtOnce -= areaOf(picture);
-    if (decoded.pixels.rgba.empty()) reportMissing(picture->name());
-    entries_.at(picture).texture = upload(decoded);
+    // One that is done, or else the smallest, so that a large picture holds up no other.
+    const auto job = std::find_if(jobs.begin(), jobs.end() - 1, std::mem_fn(&Job::done));
+    const Decoded decoded = job->result.get();
+    if (decoded.pixels.rgba.empty()) reportMissing(job->picture->name());
+    entries_.at(job->picture).texture = upload(decoded);
+    pixelsAtOnce -= areaOf(job->picture);
+    jobs.erase(job);
   }
 }
 
