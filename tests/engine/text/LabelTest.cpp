@@ -35,7 +35,8 @@ TEST_F(LabelTest, ArabicJoinsAndRunsRightToLeftAndDevanagariShapes) {
   ASSERT_EQ(joined.size(), 2u);
   EXPECT_NE(joined[0], joined[1]);
   EXPECT_NE(joined[1], glyphsOf("س")[0]);
-  EXPECT_THAT(glyphsOf("د 12 و"), ElementsAre(glyphsOf("و")[0], glyphsOf("1")[0], glyphsOf("2")[0], glyphsOf("د")[0]));
+  EXPECT_THAT(glyphsOf("د 12 و"),
+              ElementsAre(glyphsOf("و")[0], glyphsOf("1")[0], glyphsOf("2")[0], glyphsOf("د")[0]));
 
   // The vowel sign that is typed second stands first, and three characters make one conjunct.
   EXPECT_THAT(glyphsOf("कि"), ElementsAre(::testing::_, glyphsOf("क")[0]));
@@ -60,7 +61,8 @@ TEST_F(LabelTest, WrapsOnlyBetweenWordsOrIdeographs) {
   for (const auto& [text, width, broken] : cases) {
     const TextLayout wrapped(text, {.width = width, .align = Align::Left});
     const TextLayout expected(broken, {.align = Align::Left});
-    EXPECT_TRUE(std::ranges::equal(wrapped.glyphs, expected.glyphs, {}, &Glyph::position, &Glyph::position)) << text;
+    EXPECT_TRUE(std::ranges::equal(wrapped.glyphs, expected.glyphs, {}, &Glyph::position, &Glyph::position))
+        << text;
     EXPECT_EQ(wrapped.size, (Size{std::max(width, expected.size.width), expected.size.height})) << text;
   }
 }
@@ -114,6 +116,9 @@ TEST_F(LabelTest, ABitmapLabelPlacesTheLettersOfItsFont) {
   EXPECT_EQ(drawnBox(), (Rect{100, 104, 26, 16}));
   EXPECT_EQ(at(105, 115), kPureRed);
   EXPECT_EQ(at(120, 108), kPureGreen);
+
+  label->setText("1\n22");
+  EXPECT_EQ(drawnBox(), (Rect{101, 94, 26, 36}));  // the short line is centred over the long one
 
   label->setText("1\n23");
   EXPECT_EQ(label->size(), (Size{16, 40}));
