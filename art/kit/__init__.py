@@ -1,5 +1,6 @@
 """The drawing kit; art/README.md is its catalogue."""
 
+from .bodies import shape_body
 from .buttons import *
 from .controls import *
 from .creatures import *

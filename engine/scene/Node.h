@@ -102,7 +102,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Whether the bounding box holds a point of the parent's space.
   bool contains(Point point) const { return boundingBox().contains(point); }
   bool overlaps(const Node& sibling) const { return boundingBox().intersects(sibling.boundingBox()); }
-  Transform toParent() const;
+  virtual Transform toParent() const;
   Transform toScreen() const;
   // A point of this node's own space in the own space of any other node.
   Point convertTo(const Node& other, Point point) const;

@@ -12,6 +12,7 @@
 #include "Classes/app/GameApp.h"
 #include "Classes/bridge/MessageBridge.h"
 #include "Classes/bridge/ViewScaleRequest.h"
+#include "Classes/physics/PhysicsWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -222,7 +223,7 @@ std::optional<Sound> Harness::music() const {
 }
 
 int Harness::liveNodes() const { return Node::liveCount(); }
-int Harness::liveBodies() const { return 0; }
+int Harness::liveBodies() const { return PhysicsWorld::liveBodies(); }
 
 void Harness::buildFrame() {
   prepare();

@@ -1,0 +1,126 @@
+#include "Classes/physics/ShapeCache.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/platform/Log.h"
+
+namespace marrowpine {
+namespace {
+
+using namespace engine;
+
+constexpr int kFormat = 1;
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+
+void complain(const char* problem) { debugLog("ShapeCache::addShapesWithFile: %s", problem); }
+
+// "{12,34}"
+Point readPoint(const PropertyList& text, Point fallback) {
+  Point point;
+  return std::sscanf(text.text().c_str(), " { %f , %f }", &point.x, &point.y) == 2 ? point : fallback;
+}
+
+int readInteger(const PropertyList& text) {
+  return static_cast<int>(std::strtol(text.text().c_str(), nullptr, 10));
+}
+
+// Box2D welds points that lie close together and aborts if no area is left, so some three of them must make
+// a triangle that is thicker than its tolerance.
+bool enclosesArea(std::span<const b2Vec2> points) {
+  constexpr float kLeastThickness = 2 * b2_linearSlop;
+  for (const b2Vec2& a : points) {
+    for (const b2Vec2& b : points) {
+      for (const b2Vec2& c : points) {
+        const float longest = std::max({b2Distance(a, b), b2Distance(b, c), b2Distance(c, a)});
+        if (b2Cross(b - a, c - a) > kLeastThickness * longest) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ShapeCache& ShapeCache::sharedShapeCache() {
+  static ShapeCache cache;
+  return cache;
+}
+
+void ShapeCache::addShapes(const PropertyList& file) {
+  if (file.empty()) return complain("plist file empty or not existing");
+  const auto ratio = static_cast<float>(file["metadata"]["ptm_ratio"].number());
+  debugLog("ptmRatio = %f", ratio);
+  if (!(ratio > 0)) return complain("No ptm_ratio");
+  ptmRatio = ratio;
+  if (readInteger(file["metadata"]["format"]) != kFormat) complain("Format not supported");
+
+  for (const PropertyList& entry : file["bodies"].items()) {
+    BodyDef body{.fixtures = {}, .anchorPoint = readPoint(entry["anchorpoint"], {})};
+    for (const PropertyList& fixture : entry["fixtures"].items()) readFixture(fixture, body);
+    shapes_[entry.key()] = std::move(body);
+  }
+}
+
+void ShapeCache::readFixture(const PropertyList& entry, BodyDef& body) {
+  b2FixtureDef fixture;
+  fixture.filter.categoryBits = static_cast<uint16>(readInteger(entry["filter_categoryBits"]));
+  fixture.filter.maskBits = static_cast<uint16>(readInteger(entry["filter_maskBits"]));
+  fixture.filter.groupIndex = static_cast<int16>(readInteger(entry["filter_groupIndex"]));
+  fixture.friction = static_cast<float>(entry["friction"].number());
+  fixture.density = static_cast<float>(entry["density"].number());
+  fixture.restitution = static_cast<float>(entry["restitution"].number());
+  fixture.isSensor = entry["isSensor"].flag() || entry["isSensor"].number() != 0;
+  const auto append = [&](std::unique_ptr<b2Shape> shape) {
+    if (!shape) return complain("Unusable shape skipped");
+    fixture.shape = shape.get();
+    body.fixtures.push_back({fixture, std::move(shape), readInteger(entry["userdataCbValue"])});
+  };
+
+  const std::string& type = entry["fixture_type"].text();
+  if (type == "POLYGON") {
+    for (const PropertyList& points : entry["polygons"].items()) append(readPolygon(points));
+  } else if (type == "CIRCLE") {
+    append(readCircle(entry["circle"]));
+  } else {
+    complain("Unknown fixtureType");
+  }
+}
+
+std::unique_ptr<b2Shape> ShapeCache::readPolygon(const PropertyList& points) {
+  vertices_.clear();
+  for (const PropertyList& point : points.items()) vertices_.push_back(readMetres(point));
+  if (vertices_.size() > b2_maxPolygonVertices || !std::ranges::all_of(vertices_, &b2Vec2::IsValid) ||
+      !enclosesArea(vertices_)) {
+    return nullptr;
+  }
+  auto polygon = std::make_unique<b2PolygonShape>();
+  polygon->Set(vertices_.data(), static_cast<int32>(vertices_.size()));
+  return polygon;
+}
+
+std::unique_ptr<b2Shape> ShapeCache::readCircle(const PropertyList& circle) const {
+  auto shape = std::make_unique<b2CircleShape>();
+  shape->m_radius = static_cast<float>(circle["radius"].number()) / ptmRatio;
+  shape->m_p = readMetres(circle["position"]);
+  if (shape->m_radius > 0 && shape->m_p.IsValid()) return shape;
+  return nullptr;
+}
+
+b2Vec2 ShapeCache::readMetres(const PropertyList& point) const {
+  const Point metres = readPoint(point, {kNotANumber, kNotANumber}) / ptmRatio;
+  return {metres.x, metres.y};
+}
+
+void ShapeCache::addFixturesToBody(b2Body* body, const std::string& name) const {
+  const auto shape = shapes_.find(name);
+  if (shape == shapes_.end()) return debugLog("ShapeCache: no shape %s", name);
+  for (const FixtureDef& part : shape->second.fixtures) body->CreateFixture(&part.fixture);
+}
+
+Point ShapeCache::anchorPointForShape(const std::string& name) const {
+  const auto shape = shapes_.find(name);
+  return shape == shapes_.end() ? Point{} : shape->second.anchorPoint;
+}
+
+}  // namespace marrowpine
