@@ -1,5 +1,8 @@
 #include "Classes/minigames/MiniGameTable.h"
 
+#include "Classes/minigames/Bubblel_Shooter.h"
+#include "Classes/minigames/ShootTheJelly_Playarea.h"
+
 namespace marrowpine {
 namespace {
 
@@ -7,9 +10,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {1, "minigame_boo-slide_level.png", "SlidingHelp", nullptr},
     {2, "minigame_matching_level.png", "MatchingHelp", nullptr},
     {3, "minigame_Bicycle_level.png", "BicycleHelp", nullptr},
-    {4, "minigame_balloon_level.png", "BubbleHelp", nullptr},
+    {4, "minigame_balloon_level.png", "BubbleHelp", &Bubblel_Shooter::scene},
     {5, "minigame_sumone_level.png", "SumOnHelp", nullptr},
-    {6, "minigame_ShootTheJellys_level.png", "ShootJellyHelp", nullptr},
+    {6, "minigame_ShootTheJellys_level.png", "ShootJellyHelp", &ShootTheJelly_Playarea::scene},
 };
 
 }  // namespace

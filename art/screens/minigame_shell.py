@@ -1,11 +1,11 @@
 """What all mini-games share: the strip at the top, the countdown, the panel, the digits and the help page's frame."""
 
 from kit import *
+from screens.mini_game_menu import bunting
 
 
 def help_page(name, *scene, width=731, height=548):
-    """Registers a wordless help page. The scene is drawn from the top left of a window that is 90 narrower and
-    110 lower than the page: 641 x 438 on the usual one."""
+    """Registers a wordless help page; the scene is drawn from the top left of its window, usually 641 x 438."""
     inner_width, inner_height = width - 90, height - 110
     window = box_path(inner_width, inner_height, 20, 0, -10)
     sprite(name, width, height,
@@ -26,24 +26,11 @@ def help_trail(outline):
 
 
 def alarm_clock():
-    """A smiling alarm clock, 76 high."""
+    """An alarm clock, 76 high."""
     bell = at(19, -25, shape("M-13 4A13 13 0 0 1 13 4Z", SUN, 3), turn=36)
     ticks = around(12, stroke("M0-19V-16.5", BARK.mid, 1.8))
     return (mirrored(tube("M15 24 22 33", STEEL.mid, 4), bell) + circle(29, RED, 0, 3, 3)
             + at(0, 3, circle(22, FELT, line=2), ticks, stroke("M0-13V0L9 5", INK, 3.4), dot(3, RED.mid)))
-
-
-def bunting(width):
-    """A string of little flags that sags between two buttons."""
-    count, sag = 11, 26
-    flags = ""
-    for flag in range(count):
-        along = 2 * (flag + 0.5) / count - 1
-        flags += at(along * width / 2, sag * (1 - along ** 2),
-                    shape(points_path([(-19, 0), (19, 0), (0, 36)], 0.08), RAINBOW[flag % 8], 2.5),
-                    dot(3.5, PAPER, 0, 12, 0.8), turn=-along * 11)
-    return (flags + stroke(f"M{-width / 2} 0Q0 {2 * sag} {width / 2} 0", BARK.dark, 3)
-            + mirrored(at(width / 2, 0, round_button(3, 13))))
 
 
 def countdown_disc(colour, face_of_it):
@@ -52,7 +39,7 @@ def countdown_disc(colour, face_of_it):
                     stitches(circle_path(105), PAPER, 3.5), face_of_it, lift=5)
 
 
-bitmap_font("MyFont.fnt", "0123456789", 92, line=5)
+bitmap_font("MyFont.fnt", "0123456789", 86, line=5)
 
 sprite("Panel_penal.png", 560, 112, shadowed(panel(544, 100, TEAL, corner=34), lift=2))
 sprite("Panel_clock.png", 84, 84, shadowed(alarm_clock(), lift=2))
@@ -65,9 +52,9 @@ sprite("countDown4.png", 290, 290,
        countdown_disc(LEAF, shape(points_path([(-38, -62), (68, 0), (-38, 62)], 0.16), LEAF, 5)))
 
 picture("Pausegame_Bg.png", 1024, 768, area(0, 0, 1024, 768, NIGHT.dark, 0.55))
-sprite("Pausegame_Box.png", 700, 620,
+sprite("Pausegame_Box.png", 830, 620,
        shadowed(panel(620, 560, corner=44), lift=6),
-       at(0, -252, bunting(520)),
+       bunting(-270, 0, -268), bunting(0, 270, -268), *(at(x, -268, round_button(3, 12)) for x in (-270, 0, 270)),
        shadowed(at(-282, 280, fronds(130, seed=2), turn=14), at(282, 280, fronds(120, seed=5), turn=-14),
                 at(-236, 284, standing_flower(96, PINK, smiling=True)), at(250, 284, mushroom(70)),
                 at(176, 256, snail(), scale=0.72, flip=True), at(-262, -70, ladybird(), scale=0.62, turn=16),
@@ -78,9 +65,9 @@ sprite("Pausegame_RestartSign.png", 84, 84, disc(LEAF, "replay", 39))
 sprite("Pausegame_QuitSign.png", 84, 84, disc(SKY, "home", 39))
 # The number stands below the picture's centre, and so does the plate.
 sprite("GameOver_Score.png", 320, 110,
-       at(0, 11, panel(280, 82, TEAL, corner=41), mirrored(at(132, 0, star(24), turn=12))))
+       at(0, 10, panel(280, 75, TEAL, corner=37), mirrored(at(132, 0, star(24), turn=12))))
 
 particles("Explosion.plist", picture="particle_star.png", capacity=26, rate=520, duration=0.05, life=0.55,
-          lifeSpread=0.2, angleSpread=180, speed=230, speedSpread=110, gravityY=-300, areaX=14, areaY=14, startSize=42,
+          lifeSpread=0.2, angleSpread=180, speed=280, speedSpread=150, gravityY=-300, areaX=14, areaY=14, startSize=36,
           startSizeSpread=14, endSize=12, rotationSpread=180, spinSpread=360, colours=list(RAINBOW), startOpacity=1,
           endOpacity=0, fadeFrom=0.6)
