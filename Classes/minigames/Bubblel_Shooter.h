@@ -27,7 +27,8 @@ class Bubblel_Shooter : public MiniGameShell {
   void fingerDown(const Touch& touch) override;
   void fingerMoved(const Touch& touch) override;
 
-  Flyer addFlyer(const std::string& picture, Point position, const std::string& boxPicture, Point boxPosition);
+  Flyer addFlyer(const std::string& picture, Point position, const std::string& boxPicture,
+                 Point boxPosition);
   void Create_Baloon();
   void Shoot();
   void isShootMethod() { bowArrow->setVisible(true); }

@@ -17,10 +17,8 @@ struct Limb {
 
 constexpr Point kAimOrigin{524, 126.75};
 constexpr Limb kCharacter[] = {
-    {"Shoot_Jelly_body.png", {521.33, 113.25}, 0},
-    {"shootjelly_left_hand.png", {502.67, 159}, 5},
-    {"shootjelly_right_hand.png", {560, 165}, 5},
-    {"shootjelly_gun.png", {546.67, 203.25}, 4},
+    {"Shoot_Jelly_body.png", {521.33, 113.25}, 0}, {"shootjelly_left_hand.png", {502.67, 159}, 5},
+    {"shootjelly_right_hand.png", {560, 165}, 5},  {"shootjelly_gun.png", {546.67, 203.25}, 4},
     {"shootjelly_hair.png", kAimOrigin, 0},
 };
 constexpr int kGun = 3;
@@ -42,7 +40,8 @@ Action breathing(double seconds, float scale) {
 }
 
 Action bobbing(double seconds, Point around, float reach) {
-  return forever(sequence(moveTo(seconds, around + Point{0, reach}), moveTo(seconds, around - Point{0, reach})));
+  return forever(
+      sequence(moveTo(seconds, around + Point{0, reach}), moveTo(seconds, around - Point{0, reach})));
 }
 
 bool gone(const Ref<Sprite>& sprite) { return !sprite || !sprite->parent(); }

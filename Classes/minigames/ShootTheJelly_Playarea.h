@@ -1,5 +1,5 @@
-// The jelly game: a ladybird turns towards the finger and shoots at falling jellies, for 2 points each. A jelly
-// that reaches the table ends the run.
+// The jelly game: a ladybird turns towards the finger and shoots at falling jellies, for 2 points each. A
+// jelly that reaches the table ends the run.
 #pragma once
 
 #include "Classes/minigames/MiniGameShell.h"

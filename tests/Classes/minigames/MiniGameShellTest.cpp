@@ -167,7 +167,8 @@ TEST_P(MiniGameShellTest, OnlyTheFirstOfSeveralExitsCounts) {
     startGame();
     pauseGame();
     wait(0.5);
-    const Point buttons[] = {find("Pausegame_QuitSign.png").centre(), find("Pausegame_RestartSign.png").centre()};
+    const Point buttons[] = {find("Pausegame_QuitSign.png").centre(),
+                             find("Pausegame_RestartSign.png").centre()};
     down(0, buttons[restartFirst]);
     down(1, buttons[!restartFirst]);
     step();
