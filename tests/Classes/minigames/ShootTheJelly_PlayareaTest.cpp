@@ -120,6 +120,7 @@ TEST_F(JellyGameTest, ThePauseIconFiresAndThenPausesEveryOtherFinger) {
   move(1, {100, 500});
   wait(1);
   resumeGame();
+  move(1, {200, 500});
   wait(1);
   EXPECT_EQ(shotsHeard(), 0);
 }
