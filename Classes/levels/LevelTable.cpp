@@ -1,6 +1,7 @@
 #include "Classes/levels/LevelTable.h"
 
 #include "Classes/economy/QVRCoinInapp.h"
+#include "Classes/levels/Phase5_Sort_Buttons.h"
 
 namespace marrowpine {
 namespace {
@@ -9,7 +10,7 @@ constexpr LevelEntry kLevels[] = {
     {2, "Join buttons", LevelEntry::kFree, nullptr},
     {3, "Search buttons", LevelEntry::kFree, nullptr},
     {4, "Float the bubble", LevelEntry::kFree, nullptr},
-    {5, "Sort buttons", 1, nullptr},
+    {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},
     {6, "Picnic", 2, nullptr},
     {7, "Count buttons", 3, nullptr},
     {8, "Bug race", 4, nullptr},

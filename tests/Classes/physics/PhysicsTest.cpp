@@ -1,0 +1,120 @@
+#include "Classes/physics/AddBox.h"
+#include "Classes/physics/ObjectsSprite.h"
+#include "engine/platform/Log.h"
+#include "tests/support/EngineFixture.h"
+
+namespace marrowpine {
+namespace {
+
+using namespace engine;
+using Physics = EngineFixture;
+
+constexpr char kPicture[] = "phase5_Cart.png";
+
+std::string polygon(std::initializer_list<const char*> points) {
+  std::string xml;
+  for (const char* point : points) xml += format("<string>{%s}</string>", point);
+  return "<array>" + xml + "</array>";
+}
+
+PropertyList shapeFile(const std::string& fixtures) {
+  return PropertyList::parse(R"(<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>
+      <key>ptm_ratio</key><string>32</string></dict><key>bodies</key><dict><key>thing</key><dict>
+      <key>anchorpoint</key><string>{ 0.5,0.25 }</string><key>fixtures</key><array>)" +
+                             fixtures + "</array></dict></dict></dict></plist>");
+}
+
+void run(PhysicsWorld& world, int steps) {
+  for (int done = 0; done < steps; ++done) world.step();
+}
+
+TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
+  const std::string circle = R"(<dict><key>fixture_type</key><string>CIRCLE</string><key>isSensor</key><true/>
+      <key>filter_groupIndex</key><integer>-3</integer><key>density</key><real>2.5</real><key>circle</key>
+      <dict><key>radius</key><real>32</real><key>position</key><string>{64,0}</string></dict></dict>)";
+  const std::string polygons =
+      "<dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array>" +
+      polygon({"0,0", "32,0"}) + polygon({"0,0", "16,16", "32,32"}) + polygon({"0,0", "0.01,0", "0,32"}) +
+      polygon({"0,0", "32,0", "0,32", "oops"}) + polygon({"0,0", "96,0", "0,32"}) +
+      polygon({"0,0", "9,1", "18,4", "27,9", "36,16", "45,25", "54,36", "63,49", "72,64"}) +
+      "</array></dict>";
+  ShapeCache cache;
+  cache.addShapes(shapeFile(circle));
+  cache.addShapes(shapeFile(polygons + "<dict><key>fixture_type</key><string>STAR</string></dict>" + circle));
+  cache.addShapesWithFile("absent.plist");
+  missing.clear();
+
+  PhysicsWorld world;
+  b2Body* body = world.createBody(b2_staticBody);
+  cache.addFixturesToBody(body, "thing");
+  const b2Fixture* round = body->GetFixtureList();  // newest first
+  ASSERT_TRUE(round && round->GetNext());
+  EXPECT_TRUE(round->TestPoint({2.9f, 0}) && !round->TestPoint({0.9f, 0}));
+  EXPECT_TRUE(round->IsSensor());
+  EXPECT_EQ(round->GetFilterData().groupIndex, -3);
+  EXPECT_EQ(round->GetDensity(), 2.5f);
+  EXPECT_TRUE(round->GetNext()->TestPoint({2.5f, 0.1f}));
+  EXPECT_EQ(round->GetNext()->GetNext(), nullptr);
+  EXPECT_EQ(cache.anchorPointForShape("thing"), Point(0.5, 0.25));
+}
+
+TEST_F(Physics, ABoxFallsOntoAnEdgeAndItsContactEndsWithIt) {
+  PhysicsWorld world;
+  b2Body* ground = world.createBody(b2_staticBody);
+  addEdgeFixture(*ground, {0, 100}, {1024, 100});
+  const auto box = AddBox::create(kPicture);
+  box->setBody(world, 320, 480, 7);
+  run(world, 400);
+  EXPECT_LT(distance(box->boundingBox().centre(), {320, 100 + 75}), 2);
+  ASSERT_EQ(world.contacts().size(), 1u);
+  b2Body* body = box->getBody();
+  EXPECT_EQ(world.contacts()[0].partnerOf(body), ground);
+  EXPECT_EQ(world.contacts()[0].partnerOf(ground), body);
+
+  box->death();
+  world->DestroyBody(body);
+  EXPECT_EQ(box->getBody(), nullptr);
+  EXPECT_NEAR(box->boundingBox().centre().y, 175, 2);
+  EXPECT_TRUE(world.contacts().empty());
+  EXPECT_EQ(PhysicsWorld::liveBodies(), 1);
+}
+
+TEST_F(Physics, ASpriteTurnsWithItsBodyAndIgnoresItsOwnPlace) {
+  PhysicsWorld world;
+  ShapeCache::sharedShapeCache().addShapesWithFile("panal.plist");
+  const auto sprite = ObjectsSprite::create(kPicture);
+  sprite->setBody(world, 0, 0, "phase5_Panel");
+  EXPECT_NE(sprite->getBody()->GetFixtureList(), nullptr);
+  sprite->setPosition({5, 5});
+  sprite->getBody()->SetTransform({10, 15}, b2_pi / 2);
+  const Point rightOfCentre = sprite->size().centre() + Point{50, 0};
+  EXPECT_LT(distance(sprite->toParent().apply(rightOfCentre), {320, 530}), 0.01);
+}
+
+TEST_F(Physics, AMouseJointPullsItsBody) {
+  PhysicsWorld world;
+  b2Body* body = world.createBody(b2_dynamicBody, {100, 100});
+  world.createMouseJoint(*world.createBody(b2_staticBody), *body, {1e6, 10000, 0.1f})
+      ->SetTarget(toMetres({400, 300}));
+  run(world, 30);
+  EXPECT_LT(distance(positionOf(*body), {400, 300}), 1);
+}
+
+TEST_F(Physics, TheDebugViewDrawsInPointsWhileTheLogIsOn) {
+  PhysicsWorld world;
+  addCircleFixture(*world.createBody(b2_staticBody, {320, 480}), 1);
+  DrawList list;
+  world.drawDebug(list, {});
+  EXPECT_TRUE(list.batches().empty());
+  setLogSink([](const std::string&) {});
+  world.drawDebug(list, {});
+  setLogSink({});
+  ASSERT_FALSE(list.batches().empty());
+  float reach = 0;
+  for (const auto& vertex : list.vertices(list.batches()[0]))
+    reach = std::max(reach, vertex.position.x - 320);
+  EXPECT_NEAR(reach, 34, 3);
+}
+
+}  // namespace
+}  // namespace marrowpine
