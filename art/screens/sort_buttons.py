@@ -164,7 +164,7 @@ sprite("phase5_Cart_up.png", 370, 230, shadowed(
 COUPLING = "M-76 60Q10 84 92 60"
 sprite("phase5_Rope_cart.png", 200, 170, tube(COUPLING, WOOD, 7, 2.5), stroke(COUPLING, BARK.mid, 5, .6, "1 9"))
 
-particles("Smoke.plist", picture="particle_puff.png", capacity=12, rate=4, duration=-1, life=2.8, lifeSpread=.3,
+particles("Smoke.plist", picture="particle_puff.png", capacity=9, rate=3, duration=-1, life=2.8, lifeSpread=.3,
           angle=90, angleSpread=22, speed=200, speedSpread=60, areaX=380, startSize=80, startSizeSpread=20,
           endSize=190, endSizeSpread=30, rotationSpread=180, spinSpread=30, colours=[PAPER, STEEL.light, STEEL.mid],
           startOpacity=.9, endOpacity=0, fadeFrom=.5)

@@ -126,6 +126,11 @@ bool ParticleSystem::finished() const { return !state_->emitting && state_->part
 void ParticleSystem::update() {
   for (Particle& particle : state_->particles) particle.age += static_cast<float>(kStepSeconds);
   std::erase_if(state_->particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  if (state_->emitting && !state_->lastPlace && parent()) {
+    // Emitters that start together at one place should not hide one another.
+    const auto& siblings = parent()->children();
+    state_->random.discard(std::ranges::find(siblings, shared_from_this()) - siblings.begin());
+  }
   if (state_->emitting) state_->emit(position());
   if (removeWhenFinished_ && finished()) removeFromParent();
 }

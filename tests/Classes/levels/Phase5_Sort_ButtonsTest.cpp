@@ -136,6 +136,26 @@ TEST_F(SortButtons, LeftAloneEveryButtonFallsIntoViewAndIsOfferedUntilTheMachine
   expectLevelEnds(5, 0, 0.5);
 }
 
+TEST_F(SortButtons, CartsGoOnAskingWhenTheTypeWhoseTurnItWasHasRunOut) {
+  const std::string first = "phase5_Buttons (1).png", second = "phase5_Buttons (2).png";
+  const auto count = [this](const std::string& type) {
+    return std::ranges::count(pile(), type, &Seen::picture);
+  };
+  do {
+    ++options.seed;
+    restart();
+    openLevel(5);
+    wait(16);  // three carts have been given the first, the second and the first type
+  } while (count(first) == 0 || count(second) == 0);
+
+  for (const Seen& button : pile()) {
+    if (button.picture == second) play({button, signs().at(1)});
+  }
+  wait(10);
+  ASSERT_EQ(count(second), 0);
+  EXPECT_EQ(signs().back().picture, first);
+}
+
 TEST_F(SortButtons, SortsUnderAViewScale) {
   openLevel(5);
   scale("85");
