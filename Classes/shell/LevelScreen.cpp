@@ -235,7 +235,7 @@ void LevelScreen::backKeyPressed() {
   } else if (closeMiniGameMenu()) {
     debugLog("key back call levelscreen for minigame");
     MyIntelligency::ShowMore();
-    MyIntelligency::ShowFullAds();
+    demoClass::ShowIadFullScreenAd();
   } else if (game.isLangOpen) {
     debugLog("key back call levelscreen for multi lang");
     game.isLangOpen.remove();

@@ -1,0 +1,77 @@
+#include "tests/support/GameTest.h"
+
+namespace marrowpine::testing {
+namespace {
+
+class DailyBonusTest : public GameTest {
+ protected:
+  void launchOn(const std::string& date) {
+    options.date = date;
+    restart();
+    ASSERT_TRUE(waitForScreen("HelloWorld", 6));
+  }
+  bool offered() { return shows("Rewards_POPUP.png"); }
+};
+
+TEST_F(DailyBonusTest, PaysOnceOnEachOfTheFirstFiveDays) {
+  const Names calendars[] = {
+      {"2025-01-30", "2025-01-31", "2025-02-01", "2025-02-02", "2025-02-03", "2025-02-04"},
+      {"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02", "2024-03-03"},
+      {"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04"},
+  };
+  for (const Names& days : calendars) {
+    const TemporaryFolder freshInstall;
+    options.dataFolder = freshInstall.path();
+    std::size_t day = 0;
+    for (const int total : {10, 35, 85, 185, 335}) {
+      SCOPED_TRACE(days[day]);
+      launchOn(days[day]);
+      tap("Rewards_TODAY.png");
+      tap("Rewards_TODAY.png");
+      EXPECT_EQ(savedCoins(), total);
+      wait(1.4);
+      EXPECT_FALSE(offered());
+      EXPECT_TRUE(showsText(std::to_string(total)));
+      launchOn(days[day++]);
+      EXPECT_FALSE(offered());
+    }
+    launchOn(days[day]);
+    EXPECT_FALSE(offered());
+  }
+}
+
+TEST_F(DailyBonusTest, OtherCardsPayNothingAndClosingForfeitsTheDay) {
+  launchOn("2025-03-10");
+  for (const Seen& card : all("Rewards_DAY1.png")) tap(card.centre());
+  tap("Rewards_CLOSE.png");
+  toMap();
+  pressBack();
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(savedCoins(), 0);
+
+  launchOn("2025-04-11");
+  EXPECT_FALSE(offered()) << "a bonus day's number, in another month";
+}
+
+TEST_F(DailyBonusTest, HidesTheMoreGamesButtonOnlyUntilItCloses) {
+  for (const auto& [date, button] : {std::pair{"2025-03-10", "Rewards_CLOSE.png"}, {"2025-03-11", "Rewards_TODAY.png"}}) {
+    launchOn(date);
+    takeHostCalls();
+    step(3);
+    EXPECT_THAT(takeHostCalls(), ElementsAre("hideMore", "hideMore", "hideMore"));
+    tap(button);
+    wait(3);
+    EXPECT_EQ(takeHostCalls().back(), "showMore");
+  }
+}
+
+TEST_F(DailyBonusTest, ADamagedCalendarOffersTheFirstCard) {
+  step();
+  set("isEnabled12", 7);
+  launchOn("2025-03-12");
+  tap("Rewards_TODAY.png");
+  EXPECT_EQ(savedCoins(), 10);
+}
+
+}  // namespace
+}  // namespace marrowpine::testing
