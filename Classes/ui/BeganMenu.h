@@ -14,8 +14,10 @@ class BeganMenu : public Menu {
  private:
   bool touchBegan(const Touch& touch) override;
   void touchEnded(const Touch& touch) override;
+  void touchCancelled(const Touch& touch) override;
 
-  float pressX_ = 0;
+  // Set while a finger is followed; further fingers are refused.
+  std::optional<float> pressX_;
 };
 
 }  // namespace marrowpine
