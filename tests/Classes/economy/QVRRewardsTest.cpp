@@ -13,32 +13,34 @@ class DailyBonusTest : public GameTest {
   bool offered() { return shows("Rewards_POPUP.png"); }
 };
 
-TEST_F(DailyBonusTest, PaysOnceOnEachOfTheFirstFiveDays) {
-  const Names calendars[] = {
-      {"2025-01-30", "2025-01-31", "2025-02-01", "2025-02-02", "2025-02-03", "2025-02-04"},
-      {"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02", "2024-03-03"},
-      {"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04"},
-  };
-  for (const Names& days : calendars) {
-    const TemporaryFolder freshInstall;
-    options.dataFolder = freshInstall.path();
-    std::size_t day = 0;
-    for (const int total : {10, 35, 85, 185, 335}) {
-      SCOPED_TRACE(days[day]);
-      launchOn(days[day]);
-      tap("Rewards_TODAY.png");
-      tap("Rewards_TODAY.png");
-      EXPECT_EQ(savedCoins(), total);
-      wait(1.4);
-      EXPECT_FALSE(offered());
-      EXPECT_TRUE(showsText(std::to_string(total)));
-      launchOn(days[day++]);
-      EXPECT_FALSE(offered());
-    }
-    launchOn(days[day]);
+// Six days in a row, from the first launch.
+class BonusCalendarTest : public DailyBonusTest, public ::testing::WithParamInterface<Names> {};
+
+TEST_P(BonusCalendarTest, PaysOnceOnEachOfTheFirstFiveDays) {
+  auto day = GetParam().begin();
+  for (const int total : {10, 35, 85, 185, 335}) {
+    SCOPED_TRACE(*day);
+    launchOn(*day);
+    tap("Rewards_TODAY.png");
+    tap("Rewards_TODAY.png");
+    EXPECT_EQ(savedCoins(), total);
+    wait(0.4);
+    snapshot("bonus-collected");
+    wait(1);
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(showsText(std::to_string(total)));
+    launchOn(*day++);
     EXPECT_FALSE(offered());
   }
+  launchOn(*day);
+  EXPECT_FALSE(offered());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossTheEndOfAMonthOrYear, BonusCalendarTest,
+    ::testing::Values(Names{"2025-01-30", "2025-01-31", "2025-02-01", "2025-02-02", "2025-02-03", "2025-02-04"},
+                      Names{"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02", "2024-03-03"},
+                      Names{"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04"}));
 
 TEST_F(DailyBonusTest, OtherCardsPayNothingAndClosingForfeitsTheDay) {
   launchOn("2025-03-10");
