@@ -130,7 +130,7 @@ Ref<MenuItem> QVRRewards::createCard(int day, bool today) {
     card->add(BitmapLabel::create(format("D a y\n %d", day + 1), "font.fnt"), size.centre() + Point{0, 20})
         ->setScale(0.7f);
   } else {
-    const TextStyle style{.font = "Cookies", .size = 35, .fit = {100, 0}, .outline = 3};
+    const TextStyle style{.font = "Cookies", .size = 35, .fit = {100, 0}, .outline = 2};
     card->add(Label::create(format(kTexts[game.LanguageID].day, day + 1), style),
               size.centre() + Point{0, 40});
   }

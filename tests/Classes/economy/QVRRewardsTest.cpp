@@ -36,11 +36,13 @@ TEST_P(BonusCalendarTest, PaysOnceOnEachOfTheFirstFiveDays) {
   EXPECT_FALSE(offered());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AcrossTheEndOfAMonthOrYear, BonusCalendarTest,
-    ::testing::Values(Names{"2025-01-30", "2025-01-31", "2025-02-01", "2025-02-02", "2025-02-03", "2025-02-04"},
-                      Names{"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02", "2024-03-03"},
-                      Names{"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04"}));
+INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfAMonthOrYear, BonusCalendarTest,
+                         ::testing::Values(Names{"2025-01-30", "2025-01-31", "2025-02-01", "2025-02-02",
+                                                 "2025-02-03", "2025-02-04"},
+                                           Names{"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01",
+                                                 "2024-03-02", "2024-03-03"},
+                                           Names{"2025-12-30", "2025-12-31", "2026-01-01", "2026-01-02",
+                                                 "2026-01-03", "2026-01-04"}));
 
 TEST_F(DailyBonusTest, OtherCardsPayNothingAndClosingForfeitsTheDay) {
   launchOn("2025-03-10");
@@ -56,7 +58,8 @@ TEST_F(DailyBonusTest, OtherCardsPayNothingAndClosingForfeitsTheDay) {
 }
 
 TEST_F(DailyBonusTest, HidesTheMoreGamesButtonOnlyUntilItCloses) {
-  for (const auto& [date, button] : {std::pair{"2025-03-10", "Rewards_CLOSE.png"}, {"2025-03-11", "Rewards_TODAY.png"}}) {
+  for (const auto& [date, button] :
+       {std::pair{"2025-03-10", "Rewards_CLOSE.png"}, {"2025-03-11", "Rewards_TODAY.png"}}) {
     launchOn(date);
     takeHostCalls();
     step(3);

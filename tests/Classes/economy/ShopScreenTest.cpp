@@ -20,7 +20,8 @@ class ShopTest : public GameTest {
   }
   // How many of the shop, its popup and the mini-game menu are on screen.
   std::size_t overlays() {
-    return all("nextButton.png").size() + all("shop2_popup.png").size() + all("MiniGameLevel_close.png").size();
+    return all("nextButton.png").size() + all("shop2_popup.png").size() +
+           all("MiniGameLevel_close.png").size();
   }
   void tapTogether(Point first, Point second) {
     down(0, first);
@@ -111,8 +112,8 @@ TEST_F(ShopTest, AShopReopenedWhileTheLastOneShrinksSellsFromItsFirstPage) {
 TEST_F(ShopTest, TheBackKeyClosesOneOverlayAPress) {
   for (const double pause : {0.0, 0.6}) {
     openShopWith(0);
-    for (const Point button : {kCloseShop, kLockedLevel, kFirstOffer, kClosePopup, kFirstOffer, kPlayMiniGames,
-                               Point{115, 700}, kPlayMiniGames}) {
+    for (const Point button : {kCloseShop, kLockedLevel, kFirstOffer, kClosePopup, kFirstOffer,
+                               kPlayMiniGames, Point{115, 700}, kPlayMiniGames}) {
       tap(button);
       wait(pause);
     }

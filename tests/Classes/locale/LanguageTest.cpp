@@ -22,14 +22,16 @@ TEST_F(LanguageTest, FollowsTheDeviceUnlessTheHostForcesOne) {
     int tag;
     int language;
   };
-  const Case cases[] = {{"zh", 0, 0, 0},  {"fr", 0, 0, 1},  {"de", 0, 0, 2},  {"es", 0, 0, 3},   {"ru", 0, 0, 4},
-                        {"ko", 0, 0, 5},  {"ja", 0, 0, 6},  {"nl", 0, 0, 7},  {"hi", 0, 0, 9},   {"ar", 0, 0, 10},
-                        {"it", 0, 0, 11}, {"hu", 0, 8, 10}, {"fr", 1, 8, 8}, {"hu", 1, 11, 11}, {"fr", 1, -1, 1}};
+  const Case cases[] = {{"zh", 0, 0, 0}, {"fr", 0, 0, 1},   {"de", 0, 0, 2},  {"es", 0, 0, 3},
+                        {"ru", 0, 0, 4}, {"ko", 0, 0, 5},   {"ja", 0, 0, 6},  {"nl", 0, 0, 7},
+                        {"hi", 0, 0, 9}, {"ar", 0, 0, 10},  {"it", 0, 0, 11}, {"hu", 0, 8, 10},
+                        {"fr", 1, 8, 8}, {"hu", 1, 11, 11}, {"fr", 1, -1, 1}};
   for (const Case& each : cases) {
     options.locale = each.locale;
     set("IsSeTLanguageManually", each.forced);
     set("LanguageTag", each.tag);
-    EXPECT_THAT(callsAtLaunch(), ElementsAre("call_multilang " + std::to_string(each.language))) << each.locale;
+    EXPECT_THAT(callsAtLaunch(), ElementsAre("call_multilang " + std::to_string(each.language)))
+        << each.locale;
   }
 }
 

@@ -10,7 +10,8 @@ constexpr const char* kWalkingBug = "LevelScreen_cocK?.png";
 class MainScreenTest : public GameTest {
  protected:
   bool showsAt(const std::string& picture, Point place) {
-    return std::ranges::any_of(all(picture), [&](const Seen& seen) { return distance(seen.centre(), place) < 0.5f; });
+    return std::ranges::any_of(all(picture),
+                               [&](const Seen& seen) { return distance(seen.centre(), place) < 0.5f; });
   }
 };
 
@@ -40,7 +41,9 @@ TEST_F(MainScreenTest, BugsAndButtonsSpellTheEnglishTitle) {
   wait(8.2);
   EXPECT_EQ(all(kWalkingBug).size(), 12);
   EXPECT_TRUE(showsAt(kWalkingBug, {750, 385}));
-  EXPECT_EQ(std::ranges::count_if(all("MainScreen_Button?.png"), [](const Seen& seen) { return seen.box.width > 20; }), 17);
+  EXPECT_EQ(std::ranges::count_if(all("MainScreen_Button?.png"),
+                                  [](const Seen& seen) { return seen.box.width > 20; }),
+            17);
   snapshot("main-10");
 }
 

@@ -15,7 +15,8 @@ class LevelMapTest : public GameTest {
     constexpr float kFirstButtonX[] = {250, 250, 252, 248};
     for (int index = 0; index < 4; ++index) {
       const auto buttons = all("LevelScreen_Level (" + std::to_string(index * 5 + 1) + ")*.png");
-      if (!buttons.empty() && std::abs(buttons.front().centre().x - kFirstButtonX[index]) < 0.1f) return index + 1;
+      if (!buttons.empty() && std::abs(buttons.front().centre().x - kFirstButtonX[index]) < 0.1f)
+        return index + 1;
     }
     return 0;
   }
@@ -34,8 +35,9 @@ TEST_F(LevelMapTest, SlidesToTheFirstPageAndTakesNoTouchMeanwhile) {
   toMainScreen();
   takeHostCalls();
   tap("MainScreen_Play.png");
-  EXPECT_THAT(takeHostCalls(), ElementsAre("showMore", ::testing::StartsWith("openURL"), ::testing::StartsWith("multitouchon"),
-                                           "mainScreenFalse", ::testing::StartsWith("openURL")));
+  EXPECT_THAT(takeHostCalls(),
+              ElementsAre("showMore", ::testing::StartsWith("openURL"), ::testing::StartsWith("multitouchon"),
+                          "mainScreenFalse", ::testing::StartsWith("openURL")));
   EXPECT_EQ(music()->file, "LEVEL SCREEN.ogg");
   wait(0.8);
   tap(kNext);
@@ -46,8 +48,9 @@ TEST_F(LevelMapTest, SlidesToTheFirstPageAndTakesNoTouchMeanwhile) {
 
 TEST_F(LevelMapTest, ALongEnoughSwipeTurnsOnePage) {
   toMap();
-  const std::pair<int, int> swipesAndPages[] = {{400, 1}, {-250, 1}, {-251, 2}, {249, 2}, {250, 1},  {-510, 2},
-                                                {-249, 2}, {-250, 3}, {-250, 4}, {-400, 4}, {250, 3}};
+  const std::pair<int, int> swipesAndPages[] = {{400, 1},  {-250, 1}, {-251, 2}, {249, 2},
+                                                {250, 1},  {-510, 2}, {-249, 2}, {-250, 3},
+                                                {-250, 4}, {-400, 4}, {250, 3}};
   for (const auto& [distance, expected] : swipesAndPages) {
     SCOPED_TRACE(distance);
     swipe(distance);

@@ -29,14 +29,17 @@ TEST_F(WidgetsTest, AnAddedImageIsPlacedAndScaledByAxis) {
   image->applyScaleX(2);
   image->applyScaleY(3);
   EXPECT_EQ(image->parent(), stage.get());
-  EXPECT_EQ(image->boundingBox(), Rect::around({30, 40}, {image->size().width * 2, image->size().height * 3}));
+  EXPECT_EQ(image->boundingBox(),
+            Rect::around({30, 40}, {image->size().width * 2, image->size().height * 3}));
 }
 
 TEST_F(WidgetsTest, PagesTurnAfterASeventhOfTheirWidthWithinTheTouchArea) {
-  const auto pages = stage->add(PagedScrollLayer::create({Layer::create(), Layer::create()}, 0, {0, 0, 1024, 400}));
+  const auto pages =
+      stage->add(PagedScrollLayer::create({Layer::create(), Layer::create()}, 0, {0, 0, 1024, 400}));
   step();
-  const std::pair<Point, int> dragsAndPages[] = {{{300, 0}, 1},  {{-146, 0}, 1}, {{-300, 300}, 1}, {{-147, 0}, 2},
-                                                 {{-300, 0}, 2}, {{146, 0}, 2},  {{147, 0}, 1}};
+  const std::pair<Point, int> dragsAndPages[] = {{{300, 0}, 1},  {{-146, 0}, 1}, {{-300, 300}, 1},
+                                                 {{-147, 0}, 2}, {{-300, 0}, 2}, {{146, 0}, 2},
+                                                 {{147, 0}, 1}};
   for (const auto& [travel, page] : dragsAndPages) {
     const Pointer start{0, {500, 200}};
     const Pointer end{0, start.position + travel};
