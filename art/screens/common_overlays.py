@@ -50,15 +50,15 @@ def result_panel():
     twinkles = (sparkle(radius, SUN.light, x, y) for radius, x, y in ((16, -216, -14), (9, -240, 30), (16, 220, -4),
                                                                       (9, 240, 40)))
     return shadowed(panel(540, 364, TEAL, corner=44), lift=6) + "".join(twinkles) + shadowed(
-        at(0, -106, panel(552, 104, RED, corner=30)), box(350, 116, TEAL.dark, -4, -2, 58, 3), friends, *buttons)
+        box(350, 124, TEAL.dark, -4, -12, 40, 3), at(0, -110, panel(552, 98, RED, corner=30)), friends, *buttons)
 
 
 def sunburst():
-    """Rays and confetti that turn behind the result."""
+    """Rays and twinkles that turn behind the result."""
     fading = define("radialGradient", 'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="440"',
                     f'<stop offset=".4" stop-color="{SUN.light}" stop-opacity=".6"/>'
                     f'<stop offset="1" stop-color="{SUN.mid}" stop-opacity="0"/>')
-    stars = (turned(40 * index + 13, at(0, -345 - index % 3 * 26, star(15 + index % 2 * 7, RAINBOW[index % 8])))
+    stars = (turned(40 * index + 13, sparkle(13 + index % 2 * 7, PAPER, y=-345 - index % 3 * 26))
              for index in range(9))
     return around(14, shape("M0 0-44-438H44Z", fading, 0)) + "".join(stars)
 
