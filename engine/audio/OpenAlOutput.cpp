@@ -3,8 +3,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +11,7 @@
 #include "engine/audio/SoundOutput.h"
 #include "engine/audio/VorbisReader.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/MutedErrorStream.h"
 
 namespace engine {
 namespace {
@@ -212,23 +211,6 @@ class OpenAlOutput : public SoundOutput {
   std::map<std::string, std::shared_ptr<Buffer>> effects_;
   // Oldest first, since voices count up.
   std::map<Voice, Source> sources_;
-};
-
-// The sound libraries write pages of complaints about every device they try and do not find.
-class MutedErrorStream {
- public:
-  MutedErrorStream() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedErrorStream() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_;
 };
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "jni/Stage.h"
+
+#include <algorithm>
+
+namespace marrowpine {
+
+Stage::Stage(JavaHost host, InputQueue& input)
+    : host_(std::move(host)), input_(input), app_(host_, {.sound = engine::openSoundDevice()}) {
+  input_.clear();
+  app_.launch();
+}
+
+void Stage::resize(int width, int height) { surface_ = {std::max(width, 1), std::max(height, 1)}; }
+
+void Stage::drawFrame(std::chrono::nanoseconds time) {
+  const double seconds =
+      lastFrame_ ? std::chrono::duration<double>(time - *lastFrame_).count() : engine::kStepSeconds;
+  lastFrame_ = time;
+  input_.drainInto(engine::director().input(), surface_);
+  app_.advance(std::max(seconds, 0.0));
+  engine::director().draw(drawList_);
+  renderer_.draw(drawList_, surface_.width, surface_.height);
+}
+
+void Stage::enterBackground() {
+  // Fingers that are still on their way have to be cancelled with the rest.
+  input_.drainInto(engine::director().input(), surface_);
+  app_.enterBackground();
+}
+
+void Stage::enterForeground() {
+  lastFrame_.reset();
+  app_.enterForeground();
+}
+
+}  // namespace marrowpine
