@@ -1,0 +1,82 @@
+#include "Classes/ui/GameDate.h"
+#include "engine/Engine.h"
+#include "tests/support/GameTest.h"
+
+namespace marrowpine::testing {
+namespace {
+
+using GameAppTest = GameTest;
+
+TEST_F(GameAppTest, TheFirstLaunchSavesItsDefaultsAndNoLaterOneDoes) {
+  options.date = "2025-12-31";
+  step();
+  const std::pair<const char*, const char*> kDefaults[] = {
+      {"isGameLaunchFirstTime", "true"}, {"RemainingMiniGameToPlay_1", "0"}, {"RemainingMiniGameToPlay_6", "0"},
+      {"RemainingMinigameToPlay", "6"}, {"RewardDate", "31"}, {"RewardMonth", "12"}, {"RewardYear", "2025"},
+      {"TotalCoins", "0"}};
+  for (const auto& [key, expected] : kDefaults) EXPECT_EQ(saved(key), expected) << key;
+
+  set("RemainingMinigameToPlay", 2);
+  restart();
+  options.date = "2026-01-09";
+  step();
+  EXPECT_EQ(saved("RemainingMinigameToPlay"), "2");
+  EXPECT_EQ(saved("RewardDate"), "31");
+  EXPECT_EQ(value("isEnabled9"), std::nullopt);
+}
+
+TEST(BonusCalendarTest, RunsOnIntoTheNextMonth) {
+  const std::pair<const char*, std::array<int, 5>> kCalendars[] = {
+      {"2025-03-30", {30, 31, 1, 2, 3}}, {"2025-04-30", {30, 1, 2, 3, 4}}, {"2025-02-27", {27, 28, 1, 2, 3}},
+      {"2028-02-27", {27, 28, 29, 1, 2}}, {"2025-12-31", {31, 1, 2, 3, 4}}};
+  for (const auto& [date, days] : kCalendars) {
+    Harness game({.date = date});
+    game.step();
+    for (int slot = 0; slot < 5; ++slot) {
+      EXPECT_EQ(game.saved("isEnabled" + std::to_string(days[slot])), std::to_string(slot)) << date;
+    }
+    for (const int damagedMonth : {-1, 0, 13}) EXPECT_EQ(GameDate::createWithCurrentTime().getNoofDays(damagedMonth), 31);
+  }
+}
+
+TEST_F(GameAppTest, TheHostHearsTheDevicesLanguageAndThenTheChosenOne) {
+  options.locale = "de";
+  step();
+  EXPECT_THAT(takeHostCalls(), ElementsAre("call_multilang 2"));
+
+  set("IsLocalAppLanguage", true);
+  set("MyLanguageCode", 8);
+  restart();
+  step();
+  EXPECT_THAT(takeHostCalls(), ElementsAre("call_multilang 2", "call_multilang 8"));
+}
+
+TEST_F(GameAppTest, TheSplashShowsForFiveSecondsOfForegroundTime) {
+  wait(4.9);
+  EXPECT_EQ(find("splash.png").opacity, 100);
+  background();
+  wait(10);
+  foreground();
+  pressBack();
+  EXPECT_EQ(screen(), "Splash");
+  wait(0.15);
+  EXPECT_EQ(screen(), "HelloWorld");
+}
+
+TEST_F(GameAppTest, TheBackgroundLetsGoOfAllFingers) {
+  step();
+  int presses = 0;
+  engine::director().runningScene()->addButton("desktop_Stay.png", {300, 300}, [&presses] { ++presses; });
+  down(0, {300, 300});
+  step();
+  background();
+  foreground();
+  up(0, {300, 300});
+  step();
+  EXPECT_EQ(presses, 0);
+  tap(Point{300, 300});
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+}  // namespace marrowpine::testing

@@ -1,0 +1,96 @@
+#include <thread>
+
+#include "Classes/app/Prelude.h"
+#include "Classes/bridge/MessageBridge.h"
+#include "Classes/bridge/ViewScaleRequest.h"
+#include "tests/support/GameTest.h"
+
+namespace marrowpine::testing {
+namespace {
+
+constexpr const char* kKnock = R"({"calling_method_name": "Knock"})";
+
+class BridgeTest : public GameTest {
+ protected:
+  void SetUp() override { step(); }
+
+  // A node on stage that notes its messages under the name of its group.
+  Ref<Node> listen(const std::string& group) {
+    const auto target = director().runningScene()->add(Node::create());
+    MessageBridge::addHandler(group, "Knock", *target, [this, group](const std::string& parameters) {
+      EXPECT_EQ(std::this_thread::get_id(), frameThread);
+      calls.push_back(group + parameters);
+    });
+    return target;
+  }
+
+  const std::thread::id frameThread = std::this_thread::get_id();
+  Names calls;
+};
+
+TEST_F(BridgeTest, AMessageReachesTheFirstHandlerInTheNextStepEvenIfItsTargetIsPaused) {
+  const auto first = listen("first");
+  listen("second");
+  first->run(delay(1));
+  first->pause();
+  message(R"({"calling_method_name": "Knock", "calling_method_params": {"times": [1, 2]}})");
+  EXPECT_THAT(calls, IsEmpty());
+  step(2);
+  MessageBridge::removeGroup("first");
+  message(kKnock);
+  step();
+  EXPECT_THAT(calls, ElementsAre(R"(first{"times":[1,2]})", "second"));
+}
+
+TEST_F(BridgeTest, MessagesOfTheWrongShapeAreDropped) {
+  listen("only");
+  for (const char* text : {"", "{", "null", "7", R"(["Knock"])", "{}", R"({"calling_method_name": 7})",
+                           R"({"calling_method_name": "knock"})", "%s%n"}) {
+    message(text);
+  }
+  message(kKnock);
+  step();
+  EXPECT_THAT(calls, ElementsAre("only"));
+}
+
+TEST_F(BridgeTest, ATargetThatHasGoneIsNeitherKeptNorReached) {
+  const std::weak_ptr<Node> target = listen("gone");
+  message(kKnock);
+  target.lock()->removeFromParent();
+  step();
+  EXPECT_TRUE(target.expired());
+  message(kKnock);
+  step();
+  EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(BridgeTest, NoMessageFromAnotherThreadIsLost) {
+  constexpr int kMessages = 5000;
+  listen("only");
+  std::thread sender([] {
+    for (int sent = 0; sent < kMessages; ++sent) MessageBridge::receive(kKnock);
+  });
+  step(200);
+  sender.join();
+  step();
+  EXPECT_EQ(calls.size(), kMessages);
+}
+
+TEST_F(BridgeTest, AViewScaleTakesEffectOnTheFrameThreadUnlessItIsNonsense) {
+  const std::pair<const char*, float> kRequests[] = {
+      {"90", 90}, {" -85.7%", -85}, {"abc", -85}, {"", -85}, {"0", -85}, {"4294967346", -85},
+      {"-99999999999999999999999", -85}, {"+100", 100}};
+  for (const auto& [text, percent] : kRequests) {
+    const float before = game.ScalePixels;
+    game.IsScaleWithAnimation = false;
+    std::thread(requestViewScale, text).join();
+    EXPECT_EQ(game.ScalePixels, before) << text;
+    step();
+    EXPECT_EQ(game.ScalePixels, percent) << text;
+    EXPECT_EQ(game.IsScaleWithAnimation, percent != before) << text;
+    EXPECT_EQ(game.isViewScale, percent != 100) << text;
+  }
+}
+
+}  // namespace
+}  // namespace marrowpine::testing

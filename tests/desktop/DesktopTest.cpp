@@ -1,0 +1,155 @@
+#include "desktop/ExitQuestion.h"
+#include "desktop/Fingers.h"
+#include "desktop/FramePacer.h"
+#include "engine/platform/Log.h"
+#include "tests/support/EngineFixture.h"
+
+namespace marrowpine {
+namespace {
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Knows where the fingers are, as a level would.
+class Pad : public Layer {
+ public:
+  std::map<int, Point> down;
+  int cancelled = 0;
+
+ private:
+  void touchesBegan(Touches touches) override { touchesMoved(touches); }
+  void touchesMoved(Touches touches) override {
+    for (const Touch& touch : touches) down[touch.id] = touch.position;
+  }
+  void touchesEnded(Touches touches) override {
+    for (const Touch& touch : touches) down.erase(touch.id);
+  }
+  void touchesCancelled(Touches touches) override {
+    cancelled += static_cast<int>(touches.size());
+    touchesEnded(touches);
+  }
+};
+
+class DesktopTest : public EngineFixture {
+ protected:
+  DesktopTest() {
+    pad->setTouchEnabled(true);
+    step();
+  }
+
+  // The fingers that are down after a step.
+  std::string felt() {
+    step();
+    std::string places;
+    for (const auto& [id, place] : pad->down) places += format("(%.0f %.0f)", place.x, place.y);
+    return places;
+  }
+
+  void drag(Point from, Point to) {
+    fingers.leftPressed(from, false);
+    step();
+    fingers.mouseMoved(to);
+    fingers.leftReleased();
+    step();
+  }
+
+  Ref<Pad> pad = stage->add(make<Pad>());
+  Fingers fingers{director().input()};
+};
+
+TEST_F(DesktopTest, TheLeftButtonIsOneFingerOrWithShiftTwo) {
+  fingers.mouseMoved({50, 50});
+  EXPECT_EQ(felt(), "");
+  fingers.leftPressed({100, 200}, false);
+  EXPECT_EQ(felt(), "(100 200)");
+  fingers.mouseMoved({-40, 900});
+  EXPECT_EQ(felt(), "(0 768)");
+  EXPECT_THAT(fingers.unseen(), IsEmpty());
+  fingers.leftReleased();
+
+  fingers.leftPressed({500, 300}, true);
+  EXPECT_EQ(felt(), "(390 300)(610 300)");
+  fingers.mouseMoved({400, 350});
+  EXPECT_EQ(felt(), "(290 350)(510 350)");
+  fingers.leftReleased();
+  EXPECT_EQ(felt(), "");
+  EXPECT_EQ(pad->cancelled, 0);
+}
+
+TEST_F(DesktopTest, TheRightButtonParksAFingerUntilItsNextClick) {
+  fingers.rightPressed({900, 100});
+  fingers.mouseMoved({900, 250});
+  fingers.rightReleased();
+  fingers.leftPressed({100, 100}, false);
+  fingers.mouseMoved({200, 100});
+  EXPECT_EQ(felt(), "(900 250)(200 100)");
+  EXPECT_THAT(fingers.unseen(), ElementsAre(Point{900, 250}));
+
+  fingers.rightPressed({200, 100});
+  fingers.rightReleased();
+  EXPECT_EQ(felt(), "(200 100)");
+  EXPECT_THAT(fingers.unseen(), IsEmpty());
+}
+
+TEST_F(DesktopTest, WithMultiTouchOffThereIsOneFingerAtMost) {
+  fingers.rightPressed({900, 100});
+  fingers.rightReleased();
+  fingers.setMultiTouch(false);
+  fingers.rightPressed({900, 100});
+  EXPECT_EQ(felt(), "");
+  EXPECT_EQ(pad->cancelled, 1);
+
+  fingers.leftPressed({500, 300}, true);
+  fingers.touchDown({7, {10, 10}});
+  fingers.touchMoved({7, {20, 20}});
+  EXPECT_EQ(felt(), "(500 300)");
+
+  fingers.setMultiTouch(true);
+  fingers.touchDown({8, {10, 10}});
+  fingers.touchMoved({8, {30, 30}});
+  EXPECT_EQ(felt(), "(500 300)(30 30)");
+}
+
+TEST_F(DesktopTest, TheExitQuestionTakesEveryTouchAndLeavesOnlyOnAWholeTapOfGoodbye) {
+  constexpr Point kStay{336, 356}, kLeave{688, 356}, kBeside{20, 20};
+  int leaves = 0;
+  const auto question = stage->add(ExitQuestion::create([&leaves] { ++leaves; }));
+  step(30);
+  fingers.leftPressed(kBeside, false);
+  EXPECT_EQ(felt(), "");
+  fingers.leftReleased();
+  drag(kStay, kLeave);
+  drag(kLeave, kBeside);
+  fingers.leftPressed(kLeave, false);
+  fingers.cancelAll();
+  step();
+  EXPECT_EQ(leaves, 0);
+  EXPECT_TRUE(question->onStage());
+
+  drag(kLeave, kLeave);
+  EXPECT_EQ(leaves, 1);
+  drag(kStay, kStay);
+  EXPECT_FALSE(question->onStage());
+}
+
+TEST(FramePacerTest, KeepsSixtyStepsASecondAtAnyRefreshRateAndNeverWakesForNothing) {
+  using std::chrono::nanoseconds;
+  for (const long hertz : {30, 50, 60, 75, 144, 1000000}) {
+    const nanoseconds refresh(1'000'000'000 / hertz);
+    FramePacer::Time now;
+    FramePacer pacer(now);
+    long steps = 0;
+    while (now.time_since_epoch() < std::chrono::seconds(100)) {
+      now = std::max(now, pacer.nextStep());
+      const long due = pacer.takeDueSteps(now);
+      ASSERT_GE(due, 1) << hertz;
+      steps += due;
+      now += refresh - now.time_since_epoch() % refresh;
+    }
+    EXPECT_NEAR(steps, 6000, 2) << hertz;
+  }
+}
+
+}  // namespace
+}  // namespace marrowpine

@@ -1,0 +1,150 @@
+"""Runs the desktop program as a player would, in a real window under Xvfb. Usage: program_test.py PROGRAM [SUITE]"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAM = Path(sys.argv.pop(1)).resolve()
+PATIENCE_SECONDS = 60
+# Design points, y upwards.
+STAY, LEAVE, CORNER = (336, 356), (688, 356), (40, 400)
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        """Gives the program an empty home, no display and no sound device."""
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            "SDL_VIDEODRIVER": "x11,offscreen",
+            "ALSOFT_DRIVERS": "alsa",
+            "ALSA_CONFIG_PATH": str(self.home / "absent"),
+            # The window system's and the graphics driver's libraries keep memory until the end.
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+
+    def run_to_end(self, *command):
+        """Runs a command in the program's surroundings."""
+        return subprocess.run([str(word) for word in command], env=self.environment, cwd=self.home,
+                              capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+
+
+class Refusals(ProgramTest):
+    def test_each_reason_is_one_clear_line(self):
+        """A bad option, missing assets and a missing display each end the program, saying so."""
+        without_assets = shutil.copy(PROGRAM, self.home)
+        for command, reason in [([PROGRAM, "--loud"], "unknown option '--loud'"),
+                                ([PROGRAM, "--data-dir"], "needs a folder"),
+                                ([without_assets], "pictures and sounds are missing"),
+                                ([PROGRAM], "no display")]:
+            with self.subTest(reason):
+                result = self.run_to_end(*command)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertRegex(result.stderr, rf"\Amarrowpine: .*{reason}.*\n\Z")
+
+    def test_help_needs_no_display(self):
+        """The help text goes to the standard output."""
+        result = self.run_to_end(PROGRAM, "--help")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertIn("--fullscreen", result.stdout)
+
+
+class RealWindow(ProgramTest):
+    def setUp(self):
+        """Starts an X server whose screen is a file."""
+        super().setUp()
+        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-fbdir", self.home,
+                             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
+        self.log = self.home / "log"
+
+    def spawn(self, command, **streams):
+        """Starts a process that ends with the test."""
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.home, **streams))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_game(self, *options):
+        """Opens the game and stretches its window out of shape."""
+        game = self.spawn([PROGRAM, *options], stderr=self.enterContext(self.log.open("w")))
+        self.window = self.until("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "Marrowpine"))
+        self.size = (1200, 600)
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, *self.size, "windowfocus", self.window)
+        self.until("the splash in the far corner", lambda: self.brightness((1000, 20)) > 0)
+        return game
+
+    def until(self, what, condition):
+        """Waits for a condition and gives its value."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (value := condition()):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}; log:\n{self.log.read_text()}")
+            time.sleep(0.05)
+        return value
+
+    def xdotool(self, *words):
+        """Works the mouse, the keys and the window."""
+        return self.run_to_end("xdotool", *words).stdout.strip()
+
+    def to_pixel(self, point):
+        """Finds a design point on the screen."""
+        return round(point[0] / 1024 * self.size[0]), round((1 - point[1] / 768) * self.size[1])
+
+    def brightness(self, point):
+        """Reads the screen, which is in the X window dump format, at a design point."""
+        dump = (self.home / "Xvfb_screen0").read_bytes()
+        header = struct.unpack_from(">25I", dump)
+        header_bytes, row_bytes, colours = header[0], header[12], header[19]
+        x, y = self.to_pixel(point)
+        start = header_bytes + 12 * colours + y * row_bytes + 4 * x
+        return sum(dump[start:start + 3])
+
+    def click(self, point):
+        """Clicks the left button at a design point."""
+        self.xdotool("mousemove", *self.to_pixel(point), "click", 1)
+
+    def test_plays_quietly_and_ends_on_a_signal(self):
+        """Without a sound device or --verbose nothing is printed, and progress goes to the usual folder."""
+        self.environment["XDG_DATA_HOME"] = str(self.home / "data")
+        game = self.start_game()
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertEqual(self.log.read_text(), "")
+        self.assertIn("TotalCoins", (self.home / "data/marrowpine/settings.xml").read_text())
+
+    def test_from_the_splash_to_goodbye(self):
+        """The game survives being hidden, and asks before it leaves."""
+        (self.home / "saves").mkdir()
+        (self.home / "saves/settings.xml").write_text(
+            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')  # so no daily bonus is due
+        game = self.start_game("--verbose", "--data-dir", "saves")
+        self.xdotool("windowunmap", self.window)
+        self.until("the background", lambda: "background" in self.log.read_text())
+        self.xdotool("windowmap", "--sync", self.window, "windowfocus", self.window)
+        splash = self.until("the splash again", lambda: self.brightness(CORNER))
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        bright = self.until("its picture", lambda: self.brightness(CORNER) != splash and self.brightness(CORNER))
+
+        def ask():
+            """Opens the question, which dims the screen."""
+            self.xdotool("key", "Escape")
+            self.until("the question", lambda: self.brightness(CORNER) < 0.8 * bright)
+
+        for stay in (lambda: self.click(STAY), lambda: self.xdotool("key", "Escape")):
+            ask()
+            stay()
+            self.until("the game again", lambda: self.brightness(CORNER) > 0.8 * bright)
+        ask()
+        self.click(LEAVE)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertIn("isMainScreen", (self.home / "saves/settings.xml").read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,182 @@
+// Plays test tones through the real OpenAL Soft into its wave writer, and listens to the file.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/SoundOutput.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "tests/support/Harness.h"
+
+namespace engine {
+namespace {
+
+constexpr double kRate = 44100;
+constexpr int kAudible = 300;
+
+// From the first audible sample to the last.
+struct Heard {
+  double seconds = 0;
+  double hertz = 0;
+  double peak = 0;
+  double longestGap = 0;
+};
+
+Heard analyse(const std::string& wave) {
+  Heard heard;
+  long first = -1, last = -1, crossings = 0;
+  bool above = false;
+  const std::size_t start = wave.find("data") + 8;
+  for (long frame = 0; start + 4 * frame + 4 <= wave.size(); ++frame) {
+    std::int16_t left = 0;
+    std::memcpy(&left, &wave[start + 4 * frame], sizeof left);
+    if (std::abs(left) < kAudible) continue;
+    if (first < 0) first = last = frame;
+    heard.longestGap = std::max(heard.longestGap, (frame - last) / kRate);
+    last = frame;
+    heard.peak = std::max<double>(heard.peak, left);
+    crossings += std::exchange(above, left > 0) != (left > 0);
+  }
+  heard.seconds = (last - first) / kRate;
+  heard.hertz = crossings > 0 ? crossings / heard.seconds / 2 : 0;
+  return heard;
+}
+
+class OpenAlOutputTest : public ::testing::Test {
+ protected:
+  // OpenAL reads its configuration once in a process.
+  static const std::string& folder() {
+    static const marrowpine::testing::TemporaryFolder kFolder;
+    return kFolder.path();
+  }
+
+  void SetUp() override {
+    std::ofstream(folder() + "/openal.conf") << "frequency=44100\nchannels=stereo\nsample-type=int16\n[wave]\nfile="
+                                             << folder() << "/out.wav\n";
+    setenv("ALSOFT_CONF", (folder() + "/openal.conf").c_str(), true);
+    setenv("ALSOFT_DRIVERS", "wave", true);
+    makeSound("tone.ogg", "-r 22050 -c 1", "0.4 sine 440 vol 0.5");
+    makeSound("tune.ogg", "-r 44100 -c 2", "0.73 sine 300 vol 0.5");
+    makeSound("tenth.ogg", "-r 22050 -c 1", "0.1 sine 440 vol 0");
+    setAssetFolder(folder());
+    output = openSoundDevice();
+    ASSERT_TRUE(output);
+  }
+
+  static void makeSound(const char* name, const char* layout, const char* recipe) {
+    ASSERT_EQ(std::system(format("sox -n %s '%s/%s' synth %s", layout, folder(), name, recipe).c_str()), 0);
+  }
+
+  void waitFor(SoundOutput::Voice voice, bool updating = true) {
+    while (output->alive(voice)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (updating) output->update();
+    }
+  }
+
+  // At least so long by the device's clock, which falls behind the machine's under load.
+  void waitTenths(int count, bool updating = true) {
+    for (int tenth = 0; tenth < count; ++tenth) {
+      output->start(++clockVoice, {.file = "tenth.ogg"});
+      waitFor(clockVoice, updating);
+    }
+  }
+
+  // Ends the recording and begins another.
+  Heard listen() {
+    waitTenths(1);
+    output.reset();
+    const Heard heard = analyse((std::ostringstream() << std::ifstream(folder() + "/out.wav").rdbuf()).str());
+    output = openSoundDevice();
+    return heard;
+  }
+
+  std::unique_ptr<SoundOutput> output;
+  SoundOutput::Voice clockVoice = 1000;
+};
+
+TEST_F(OpenAlOutputTest, AnEffectSoundsOnceAtItsPitchAndVolume) {
+  output->start(1, {.file = "tone.ogg"});
+  waitFor(1);
+  const Heard plain = listen();
+  EXPECT_NEAR(plain.seconds, 0.4, 0.02);
+  EXPECT_NEAR(plain.hertz, 440, 10);
+  EXPECT_GT(plain.peak, 6000);
+
+  output->start(2, {.file = "tone.ogg", .volume = 0.3, .pitch = 2});
+  waitFor(2);
+  const Heard altered = listen();
+  EXPECT_NEAR(altered.seconds, 0.2, 0.02);
+  EXPECT_NEAR(altered.hertz, 880, 20);
+  EXPECT_NEAR(altered.peak / plain.peak, 0.3, 0.03);
+}
+
+TEST_F(OpenAlOutputTest, ALoopGoesOnUntilPausedOrSilenced) {
+  output->start(1, {.file = "tone.ogg", .loop = true});
+  waitTenths(9);
+  output->setPaused(1, true);
+  waitTenths(2);
+  EXPECT_TRUE(output->alive(1));
+  output->setPaused(1, false);
+  waitTenths(1);
+  output->setVolume(1, 0);
+  waitTenths(4);
+  output->setVolume(1, 1);
+  waitTenths(1);
+  EXPECT_GT(listen().longestGap, 0.35) << "the silenced stretch";
+
+  output->start(2, {.file = "tone.ogg", .loop = true});
+  waitTenths(1);
+  output->setPaused(2, true);
+  waitTenths(3);
+  output->setPaused(2, false);
+  waitTenths(1);
+  output->stop(2);
+  EXPECT_FALSE(output->alive(2));
+  EXPECT_GT(listen().longestGap, 0.25) << "the pause";
+}
+
+TEST_F(OpenAlOutputTest, MusicLoopsWithoutAGapThroughASlowFrame) {
+  output->start(1, {.file = "tune.ogg", .music = true, .loop = true});
+  waitTenths(5, false);
+  waitTenths(20);
+  const Heard heard = listen();
+  EXPECT_GT(heard.seconds, 2.5);
+  EXPECT_NEAR(heard.hertz, 300, 5);
+  EXPECT_LT(heard.longestGap, 0.002);
+}
+
+TEST_F(OpenAlOutputTest, MusicThatRanDryStartsAgain) {
+  output->start(1, {.file = "tune.ogg", .music = true, .loop = true});
+  waitTenths(22, false);
+  waitTenths(2);
+  const Heard heard = listen();
+  EXPECT_GT(heard.longestGap, 0.1);
+  EXPECT_GT(heard.seconds - heard.longestGap, 2.1);
+}
+
+TEST_F(OpenAlOutputTest, AFloodOfEffectsSparesTheLoopsAndTheNewest) {
+  constexpr SoundOutput::Voice kLast = 400;
+  output->start(1, {.file = "tune.ogg", .music = true, .loop = true});
+  output->start(2, {.file = "tone.ogg", .loop = true});
+  for (SoundOutput::Voice voice = 3; voice <= kLast; ++voice) output->start(voice, {.file = "tone.ogg", .pitch = 0.01});
+  EXPECT_TRUE(output->alive(1) && output->alive(2) && output->alive(kLast));
+  EXPECT_FALSE(output->alive(3));
+}
+
+TEST_F(OpenAlOutputTest, AFileThatIsNoSoundIsSilence) {
+  output->start(1, {.file = "openal.conf"});
+  output->start(2, {.file = "openal.conf", .music = true, .loop = true});
+  output->setPaused(1, false);
+  EXPECT_FALSE(output->alive(1) || output->alive(2));
+  EXPECT_EQ(listen().peak, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/storage/PropertyList.h"
+
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+using PropertyListTest = EngineFixture;
+
+TEST_F(PropertyListTest, ReadsNestedValuesInTheirOrder) {
+  const PropertyList root = PropertyList::parse(R"(<?xml version="1.0" encoding="UTF-8"?>
+    <!DOCTYPE plist>
+    <plist version="1.0"><dict>
+      <key>words</key> <array><string>Käfer &amp; 虫</string><string/><string>third</string></array>
+      <!-- a remark -->
+      <key>body</key> <dict>
+        <key>mass</key><real>-2.5e1</real> <key>sensor</key><true/> <key>fixed</key><false/>
+      </dict>
+      <key>count</key> <integer>0</integer>
+    </dict></plist>)");
+
+  ASSERT_EQ(root.items().size(), 3);
+  EXPECT_EQ(root.items()[1].key(), "body");
+  ASSERT_EQ(root["words"].items().size(), 3);
+  EXPECT_EQ(root["words"].items()[0].text(), "Käfer & 虫");
+  EXPECT_EQ(root["words"].items()[2].text(), "third");
+  EXPECT_EQ(root["body"]["mass"].number(), -25);
+  EXPECT_TRUE(root["body"]["sensor"].flag());
+  EXPECT_FALSE(root["body"]["fixed"].flag());
+  EXPECT_EQ(root["count"].number(9), 0);
+  EXPECT_EQ(root["no"]["such"]["key"].number(9), 9);
+}
+
+TEST_F(PropertyListTest, WhatIsNoPropertyListIsEmptyAndReported) {
+  for (const char* text : {"", "words", "<plist/>", "<html><p>x</p></html>", "<plist><array><true/>"}) {
+    EXPECT_TRUE(PropertyList::parse(text).empty()) << text;
+  }
+  EXPECT_FALSE(PropertyList::load("MultiLanguage.plist").empty());
+  EXPECT_TRUE(PropertyList::load("absent.plist").empty());
+  EXPECT_TRUE(PropertyList::load("desktop_Finger.png").empty());
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("absent.plist", "desktop_Finger.png"));
+}
+
+}  // namespace
+}  // namespace engine

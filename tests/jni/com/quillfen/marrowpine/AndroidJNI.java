@@ -1,0 +1,5 @@
+package com.quillfen.marrowpine;
+
+public class AndroidJNI {
+  static native void ScaleMyView(String percent);
+}
