@@ -3,6 +3,7 @@
 #include "Classes/bridge/MessageBridge.h"
 #include "Classes/bridge/ViewScaleRequest.h"
 #include "Classes/bridge/demoClass.h"
+#include "Classes/economy/QVRRewards.h"
 #include "Classes/locale/Language.h"
 #include "Classes/shell/Splash.h"
 #include "Classes/ui/GameDate.h"
@@ -39,7 +40,7 @@ void writeFirstLaunchDefaults() {
     settings().setInt(badge, 0);
   settings().setInt("RemainingMinigameToPlay", kMiniGames);
   writeBonusCalendar(GameDate::createWithCurrentTime());
-  settings().setInt("TotalCoins", settings().getInt("TotalCoins"));
+  QVRRewards::EarnCoins(0);
   // Last, so that the file never has the mark without what it stands for.
   settings().setBool(kLaunchedBeforeKey, true);
   settings().flush();

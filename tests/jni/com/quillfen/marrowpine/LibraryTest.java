@@ -1,0 +1,138 @@
+package com.quillfen.marrowpine;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.List;
+import java.util.Locale;
+
+/**
+ * Plays the library as an app would. A process has one game, so it runs one trip.
+ *
+ * <p>Arguments: the trip, the asset folder, a folder for the settings, the advertisement request.
+ */
+public final class LibraryTest {
+  private static final String SHOW_MORE = "marrowpine.showMore";
+  private static final String HIDE_MORE = "marrowpine.hideMore";
+  private static final String ON_MAIN_SCREEN = "marrowpine.mainScreenTrue";
+  private static final String OFF_MAIN_SCREEN = "marrowpine.mainScreenFalse";
+  private static final String EXIT_PAGE = "marrowpine.getInstance";
+  private static final String MULTI_TOUCH_ON = "StageView.multitouchon";
+  // Launched long ago, so no daily bonus is due whatever the date.
+  private static final String SETTINGS = "<value key='isGameLaunchFirstTime'>true</value>";
+
+  private static final Tablet tablet = new Tablet();
+  private static String advertisement;
+
+  public static void main(String[] arguments) throws Exception {
+    System.loadLibrary("marrowpine");
+    System.loadLibrary("tablet");
+    Locale.setDefault(Locale.GERMANY);
+    advertisement = "StageActivity.openURL " + arguments[3];
+    callTooEarly();
+    Path data = Path.of(arguments[2]);
+    tablet.launch(arguments[1], data, SETTINGS);
+
+    switch (arguments[0]) {
+      case "Calls" -> calls();
+      case "Surface" -> surface();
+      case "IncompleteApp" -> incompleteApp();
+      default -> throw new IllegalArgumentException(arguments[0]);
+    }
+    check(Files.readString(data.resolve("settings.xml")).contains("isMainScreen"), "the settings are saved");
+  }
+
+  private static void callTooEarly() {
+    StageRenderer.drawFrame(0);
+    StageRenderer.enterBackground();
+    StageView.backPressed();
+    StageView.fingersMoved(null, null);
+    StageView.tilted(0, 0);
+    AndroidJNI.ScaleMyView(null);
+    try {
+      StageRenderer.surfaceReady(1, 1);
+      check(false, "a start without folders is refused");
+    } catch (IllegalStateException expected) {
+      expectCalls("before the start");
+    }
+  }
+
+  /** A stop on the trip is some input, then the calls that it must cause, in their order. */
+  private static void calls() throws Exception {
+    expectCalls("launch", "marrowpine.call_multilang 2");
+    tablet.play(2);
+    tablet.report(() -> MessageBridge.receive("{\"calling_method_name\": \"ChangeLabelSelector\"}"));
+    StageRenderer.enterBackground();
+    tablet.play(6);
+    tablet.sleep(60);
+    StageRenderer.enterForeground();
+    tablet.play(2.5);
+    expectCalls("the splash, which does not count time in the background");
+    tablet.play(0.5);
+    expectCalls("the main screen", ON_MAIN_SCREEN, SHOW_MORE, SHOW_MORE);
+    tablet.report(StageView::backPressed);
+    expectCalls("its back key", EXIT_PAGE);
+
+    tablet.drag(180, 714, 500, 100);
+    tablet.report(() -> StageView.fingerDown(3, Tablet.across(180), Tablet.down(714)));
+    tablet.report(() -> StageView.fingerCancelled(3));
+    tablet.report(() -> StageView.fingerUp(3, Tablet.across(180), Tablet.down(714)));
+    expectCalls("a finger that slides off the mini-game button, and a cancelled one");
+    tablet.tap(180, 714);
+    expectCalls("the mini-game menu", advertisement, OFF_MAIN_SCREEN, HIDE_MORE, advertisement);
+    tablet.play(1);
+    tablet.tap(115, 700);
+    expectCalls("closing it", SHOW_MORE, ON_MAIN_SCREEN);
+    tablet.play(1);
+
+    tablet.tap(250, 250);
+    expectCalls("the map", SHOW_MORE, advertisement, MULTI_TOUCH_ON, OFF_MAIN_SCREEN);
+    tablet.play(2.5);
+    tablet.tap(180, 714);
+    expectCalls("the mini-game menu over the map", OFF_MAIN_SCREEN, HIDE_MORE);
+    tablet.play(1);
+    tablet.tap(115, 700);
+    expectCalls("closing it", advertisement, SHOW_MORE);
+  }
+
+  private static void surface() throws Exception {
+    tablet.play(7);
+    byte[] before = tablet.look();
+    check(isLit(before, 0) && isLit(before, Tablet.HEIGHT - 1), "the main screen fills the surface");
+    Calls.take();
+    tablet.replaceSurface();
+    check(Arrays.equals(before, tablet.look()), "a new context shows the same frame, text included");
+    expectCalls("a new context");
+
+    tablet.report(() -> AndroidJNI.ScaleMyView("50"));
+    tablet.play(0.6);
+    byte[] squeezed = tablet.look();
+    check(isLit(squeezed, 0) && !isLit(squeezed, Tablet.HEIGHT - 1), "the view scale frees the bottom");
+
+    StageRenderer.surfaceResized(Tablet.WIDTH, Tablet.HEIGHT * 4);
+    check(!isLit(tablet.look(), 0), "a taller surface has the picture higher up");
+  }
+
+  /** Runs with an activity that lacks methods; here, those it has throw as well. */
+  private static void incompleteApp() throws Exception {
+    Calls.throwing = true;
+    tablet.play(5.5);
+    tablet.report(StageView::backPressed);
+    tablet.tap(250, 250);
+    expectCalls("the way to the map", EXIT_PAGE, advertisement, MULTI_TOUCH_ON);
+  }
+
+  private static boolean isLit(byte[] pixels, int row) {
+    int middle = (row * Tablet.WIDTH + Tablet.WIDTH / 2) * 4;
+    return (pixels[middle] | pixels[middle + 1] | pixels[middle + 2]) != 0;
+  }
+
+  private static void expectCalls(String moment, String... expected) {
+    List<String> calls = Calls.take();
+    check(calls.equals(List.of(expected)), moment + " calls " + List.of(expected) + ", not " + calls);
+  }
+
+  private static void check(boolean holds, String claim) {
+    if (!holds) throw new AssertionError(claim);
+  }
+}
