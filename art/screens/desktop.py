@@ -6,12 +6,18 @@ CARD_WIDTH, CARD_HEIGHT = 320, 400
 PICTURE_PATH = box_path(268, 262, 22, 0, -52)
 
 
-def card(name, colour, sign, *scene):
+def card(name, colour, control, *scene):
     """Registers an answer: a little scene in a felt frame, with a big disc under it."""
     sprite(name, CARD_WIDTH, CARD_HEIGHT + 20,
            shadowed(panel(CARD_WIDTH - 16, CARD_HEIGHT - 8, colour), lift=4),
            at(0, 8, patterned(PICTURE_PATH, PAPER, *scene)),
-           shadowed(at(0, 124, disc(colour, sign, 56))))
+           shadowed(at(0, 124, control)))
+
+
+def off_switch():
+    """A disc with the sign for switching off; the cross would mean "close this panel", as it does in the game."""
+    return (ball(56, WHITE) + ball(47, RED, line=2.5)
+            + stroke("M -15 -16 A 23 23 0 1 0 15 -16 M 0 -27 V -1", PAPER, 9))
 
 
 def playtime():
@@ -27,7 +33,7 @@ def playtime():
 
 
 def bedtime():
-    """The same ladybird asleep on a leaf, under the moon."""
+    """The same ladybird asleep under a leaf, by moonlight."""
     stars = ((-100, -140, 11), (-44, -158, 7), (8, -132, 9), (-112, -78, 7), (112, -66, 8))
     return (at(-140, -190, sky(280, 280, NIGHT.mid, PLUM.mid, clouds=0))
             + glow(70, SUN.light, 80, -128, 0.5)
@@ -36,14 +42,14 @@ def bedtime():
             + ellipse(230, 80, PINE.matt, 0, 92)
             + at(-108, 48, mushroom(62, PLUM))
             + at(0, 2, side_bug(1, RED, "asleep"), scale=1.35)
-            + at(-78, 44, frond(128, LEAF, 0.6), turn=76)
+            + at(-76, 34, frond(100, LEAF, 0.5), turn=84)
             + at(96, -26, text("z", 24)) + at(70, -56, text("z", 32)))
 
 
-card("desktop_Stay.png", LEAF, "play", playtime())
-card("desktop_Leave.png", RED, "close", bedtime())
+card("desktop_Stay.png", LEAF, disc(LEAF, "play", 56), playtime())
+card("desktop_Leave.png", RED, off_switch(), bedtime())
 
-sprite("desktop_Question.png", 860, 700,
+sprite("desktop_Question.png", 1024, 700,
        shadowed(at(-372, 250, fronds(130), turn=-62), at(372, 250, fronds(130), turn=62),
                 at(0, 14, panel(768, 520)), lift=6),
        shadowed(at(-110, -264, caterpillar(1, LIME)), at(116, -264, snail(1, ORANGE), flip=True),

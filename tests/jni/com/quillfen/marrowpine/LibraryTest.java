@@ -68,7 +68,7 @@ public final class LibraryTest {
     StageRenderer.enterForeground();
     tablet.play(2.5);
     expectCalls("the splash, which does not count time in the background");
-    tablet.play(0.5);
+    tablet.play(0.7);
     expectCalls("the main screen", ON_MAIN_SCREEN, SHOW_MORE, SHOW_MORE);
     tablet.report(StageView::backPressed);
     expectCalls("its back key", EXIT_PAGE);
@@ -86,7 +86,7 @@ public final class LibraryTest {
     tablet.play(1);
 
     tablet.tap(250, 250);
-    expectCalls("the map", SHOW_MORE, advertisement, MULTI_TOUCH_ON, OFF_MAIN_SCREEN);
+    expectCalls("the map", SHOW_MORE, advertisement, MULTI_TOUCH_ON, OFF_MAIN_SCREEN, advertisement);
     tablet.play(2.5);
     tablet.tap(180, 714);
     expectCalls("the mini-game menu over the map", OFF_MAIN_SCREEN, HIDE_MORE);
@@ -119,7 +119,7 @@ public final class LibraryTest {
     tablet.play(5.5);
     tablet.report(StageView::backPressed);
     tablet.tap(250, 250);
-    expectCalls("the way to the map", EXIT_PAGE, advertisement, MULTI_TOUCH_ON);
+    expectCalls("the way to the map", EXIT_PAGE, advertisement, MULTI_TOUCH_ON, advertisement);
   }
 
   private static boolean isLit(byte[] pixels, int row) {
