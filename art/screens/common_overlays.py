@@ -54,13 +54,11 @@ def result_panel():
 
 
 def sunburst():
-    """Rays and twinkles that turn behind the result."""
+    """Rays that turn behind the result."""
     fading = define("radialGradient", 'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="440"',
                     f'<stop offset=".4" stop-color="{SUN.light}" stop-opacity=".6"/>'
                     f'<stop offset="1" stop-color="{SUN.mid}" stop-opacity="0"/>')
-    stars = (turned(40 * index + 13, sparkle(13 + index % 2 * 7, PAPER, y=-345 - index % 3 * 26))
-             for index in range(9))
-    return around(14, shape("M0 0-44-438H44Z", fading, 0)) + "".join(stars)
+    return around(14, shape("M0 0-44-438H44Z", fading, 0))
 
 
 for blocker, opacity in (("PopUp_Bg", 0.7), ("Complete_PopupBg", 0.66), ("blank_Background", 0.5)):
