@@ -111,6 +111,7 @@ TEST_P(MiniGameShellTest, ReturnsToTheMenuOverEachPausedHost) {
   const std::pair<const char*, std::function<void()>> hosts[] = {
       {"main screen", [this] { toMainScreen(); }},
       {"map", [this] { toMap(); }},
+      {"level", [this] { openLevel(5); }},
   };
   for (const auto& [name, reach] : hosts) {
     SCOPED_TRACE(name);
