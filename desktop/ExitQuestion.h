@@ -1,9 +1,9 @@
-// The desktop's exit page. It asks in pictures alone: stay and play, or wave goodbye. While it is open it takes
+// The desktop's exit page. It asks in pictures alone: stay and play, or switch off. While it is open it takes
 // every touch; the back key is left to the screen below, which asks for the exit page again and so closes it.
 #pragma once
 
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 namespace marrowpine {
 
