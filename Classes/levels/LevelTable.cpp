@@ -1,13 +1,14 @@
 #include "Classes/levels/LevelTable.h"
 
 #include "Classes/economy/QVRCoinInapp.h"
+#include "Classes/levels/Phase2.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
 
 namespace marrowpine {
 namespace {
 
 constexpr LevelEntry kLevels[] = {
-    {2, "Join buttons", LevelEntry::kFree, nullptr},
+    {2, "Join buttons", LevelEntry::kFree, &Phase2::scene},
     {3, "Search buttons", LevelEntry::kFree, nullptr},
     {4, "Float the bubble", LevelEntry::kFree, nullptr},
     {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},

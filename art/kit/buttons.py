@@ -90,6 +90,11 @@ def sewing_button(number, radius=BUTTON_RADIUS):
     return button(*_LOOKS[(number - 1) % BUTTON_LOOKS], radius=radius)
 
 
+def button_outline(number):
+    """The name of the outline that sewing_button(number) has."""
+    return _LOOKS[(number - 1) % BUTTON_LOOKS][1]
+
+
 def round_button(number, radius=BUTTON_RADIUS):
     """Like sewing_button, but always round enough to roll."""
     colour, outline, pattern, holes, accent = _LOOKS[(number - 1) % BUTTON_LOOKS]
