@@ -58,7 +58,7 @@ def pond_bank():
 
 
 picture("MainScreen_Bg.jpg", 1024, 768, sewing_table())
-sprite("phase2_TableTop_part.png", 120, 768, turned(90, board(800, 116, TOFFEE, 4)),
+sprite("phase2_TableTop_part.png", 120, 788, turned(90, board(820, 116, TOFFEE, 4)),
        *(circle(7, SUN, -36, y, 2.5) + stroke(f"M-39 {y - 3}l6 6", INK, 1.8) for y in range(-320, 321, 160)))
 picture("Phase3_BG.jpg", 2048, 1536, lawn(2048, 1536, MEADOW), faded(0.8, scatter(2048, 1536, 150, lawn_find, 3)),
         vignette(2048, 1536, PINE.dark, 0.5))

@@ -35,12 +35,12 @@ def lace(width, height, pitch=34):
             + "".join(dot(3.4, WOOD.dark, x + 9 * dx, y + 9 * dy, 0.7) for x, y, dx, dy in places))
 
 
-def mat(width=664, height=612):
+def mat(width=790, height=612):
     """A quilted place mat with a lace edge."""
     diamonds = tile(96, 96, stroke("M0 2 96 98M96 2 0 98", PAPER, 5, 0.5), stroke("M0 0 96 96M96 0 0 96", MINT.dark, 5, 0.16),
                     stroke("M0 0 96 96M96 0 0 96", MINT.dark, 1.6, 0.7, "6.3 5"), dot(3, PINK.light, 48, 48))
     outline = box_path(width, height, 14)
-    corners = (at(across * (width / 2 - 62), down * (height / 2 - 62), sprig(colour), turn=turn, scale=0.85)
+    corners = (at(across * (width / 2 - 122), down * (height / 2 - 62), sprig(colour), turn=turn, scale=0.85)
                for across, down, turn, colour in ((-1, -1, 135, PINK), (1, -1, -135, PLUM), (1, 1, -45, PINK),
                                                   (-1, 1, 45, SKY)))
     return (shadowed(lace(width, height), shape(outline, radial(MINT.light, MINT.mid, x=0.4, y=0.35, reach=0.7), 0))
@@ -99,7 +99,7 @@ for number in range(1, BUTTONS + 1):
         sprite(f"phase2_cropButton_shadow{number}_{side}.png", 112, 112,
                at(2, 4, silhouette(half_button(number, side), blur=2.5, opacity=0.42)))
 
-sprite("phase2_Mat.png", 720, 668, mat())
+sprite("phase2_Mat.png", 846, 668, mat())
 sprite("phase2_table_Shadow.png", 80, 780, area(-40, -390, 80, 780, linear((0, SHADE, 0), (1, SHADE, 0.4), across=True)))
 sprite("phase2_Table_Box.png", 232, 288, shadowed(drawer(), lift=5))
 sprite("phase2_Button_Gate_bottom_part.png", 230, 420, shadowed(gate_floor(), lift=4))
