@@ -1,6 +1,8 @@
 #include "Classes/levels/LevelTable.h"
 
 #include "Classes/economy/QVRCoinInapp.h"
+#include "Classes/levels/Phase17_Touch.h"
+#include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
 
@@ -23,9 +25,9 @@ constexpr LevelEntry kLevels[] = {
     {14, "Save bugs", 10, nullptr},
     {15, "Save buttons", 11, nullptr},
     {16, "Find numbers", 12, nullptr},
-    {17, "Do as said", 13, nullptr},
+    {17, "Do as said", 13, Phase17_Touch::scene},
     {18, "Car race", 14, nullptr},
-    {19, "Tic tac toe", 15, nullptr},
+    {19, "Tic tac toe", 15, Phase19_Tic_Tac_Toe::scene},
     {20, "Guess shape", 16, nullptr},
 };
 
