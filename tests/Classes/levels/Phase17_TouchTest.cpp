@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -78,6 +79,14 @@ class DoAsSaid : public GameTest {
   std::string number() {
     const Rect panel = find(kPanel).box;
     return textIn({panel.x, panel.y, 78, 78});
+  }
+
+  Seen commandOnPanel() {
+    const Point middle = find(kPanel).centre();
+    for (const Seen& label : labels()) {
+      if (engine::distance(label.centre(), middle) < 5) return label;
+    }
+    throw std::runtime_error("no command on the panel");
   }
 
   std::string part;
@@ -208,19 +217,19 @@ TEST_F(DoAsSaid, TheHintPointsTheLightsSwitchAndTouchesFollowTheViewScale) {
 TEST_F(DoAsSaid, TheCommandsFitBesideTheNumberInEveryLanguage) {
   openLevel(17);
   set("IsLocalAppLanguage", true);
-  earn(1);
-  for (int language = 0; language <= 10; ++language) {
+  // Russian and Japanese come last, since the smaller type that they choose stays.
+  for (const int language : {0, 1, 2, 3, 5, 7, 8, 9, 10, 4, 6}) {
     set("MyLanguageCode", language);
-    reachDoNotCommand();
-    wait(2.1);
-    snapshot("level17-language" + std::to_string(language));
-    const Rect panel = find(kPanel).box;
-    const auto texts = labels();
-    const auto words = std::ranges::find_if(
-        texts, [&](const Seen& text) { return engine::distance(text.centre(), panel.centre()) < 5; });
-    ASSERT_NE(words, texts.end());
-    EXPECT_LE(words->box.width, panel.width - 2 * panel.height) << *words->text;
-    EXPECT_LE(words->box.height, panel.height) << *words->text;
+    std::set<std::string> read;
+    while (read.size() < 2 * kSpots.size() && !HasFailure()) {
+      listen();
+      wait(1.6);
+      const Seen words = commandOnPanel();
+      read.insert(*words.text);
+      EXPECT_LE(words.box.width, 714) << *words.text;
+      EXPECT_LE(words.box.height, 78) << *words.text;
+      if (!forbidden) touchPart();
+    }
   }
 }
 

@@ -185,10 +185,14 @@ TEST_F(TicTacToe, TheViewScaleStillWorksAfterAGame) {
 
 TEST_F(TicTacToe, TheBonusIsPaidOnceThoughADrawFollows) {
   openLevel(19);
-  const int coins = savedCoins();
-  while (stars() < 40 && !HasFailure()) playUntil(Outcome::Win);
-  playUntil(Outcome::Draw);
-  EXPECT_EQ(stars(), 40) << "this seed must bring a draw at 40";
+  wait(1.1);
+  int coins = 0;
+  // The crosses can force the child to win instead; then the play starts over.
+  do {
+    askForHint();
+    coins = savedCoins();
+    while (stars() < 40 && !HasFailure()) playUntil(Outcome::Win);
+  } while (play(Outcome::Draw) != Outcome::Draw && !HasFailure());
   wait(4);
   EXPECT_EQ(savedCoins(), coins + 5);
 }
