@@ -1,6 +1,8 @@
 #include "Classes/levels/LevelTable.h"
 
 #include "Classes/economy/QVRCoinInapp.h"
+#include "Classes/levels/Phase12_Put_Right_Button.h"
+#include "Classes/levels/Phase13_Alphabet_Missing.h"
 #include "Classes/levels/Phase17_Touch.h"
 #include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
@@ -20,8 +22,8 @@ constexpr LevelEntry kLevels[] = {
     {9, "Piano", 5, nullptr},
     {10, "Odd button", 6, nullptr},
     {11, "Cross bugs", 7, nullptr},
-    {12, "Match", 8, nullptr},
-    {13, "Find missing", 9, nullptr},
+    {12, "Match", 8, Phase12_Put_Right_Button::scene},
+    {13, "Find missing", 9, Phase13_Alphabet_Missing::scene},
     {14, "Save bugs", 10, nullptr},
     {15, "Save buttons", 11, nullptr},
     {16, "Find numbers", 12, nullptr},
