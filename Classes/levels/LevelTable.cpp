@@ -6,6 +6,8 @@
 #include "Classes/levels/Phase17_Touch.h"
 #include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
+#include "Classes/levels/Phase3.h"
+#include "Classes/levels/Phase4_Bubble_Float.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
 
 namespace marrowpine {
@@ -13,8 +15,8 @@ namespace {
 
 constexpr LevelEntry kLevels[] = {
     {2, "Join buttons", LevelEntry::kFree, &Phase2::scene},
-    {3, "Search buttons", LevelEntry::kFree, nullptr},
-    {4, "Float the bubble", LevelEntry::kFree, nullptr},
+    {3, "Search buttons", LevelEntry::kFree, &Phase3::scene},
+    {4, "Float the bubble", LevelEntry::kFree, &Phase4_Bubble_Float::scene},
     {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},
     {6, "Picnic", 2, nullptr},
     {7, "Count buttons", 3, nullptr},

@@ -1,0 +1,67 @@
+"""Search buttons: the flowers that the buttons hide under, their box, and the night with its torch."""
+
+from kit import *
+
+NIGHT_BLUE = "#0b1240"
+DARKNESS = 0.72
+LAMPLIGHT = "#ffe9a0"
+
+# Outer colour, inner colour, heart, petals, whether they are pointed, and the flower's mood.
+FLOWERS = (
+    (PINK, FELT, SUN, 7, False, "happy"), (SUN, ORANGE, TOFFEE, 13, True, "laughing"),
+    (PLUM, PINK, SUN, 6, True, "asleep"), (FELT, FELT, SUN, 12, False, "happy"),
+    (RED, ORANGE, SUN, 5, False, "surprised"), (SKY, FELT, SUN, 8, True, "happy"),
+    (ORANGE, SUN, FELT, 9, False, "asleep"), (TEAL, LIME, SUN, 6, False, "laughing"),
+    (PINK, PLUM, FELT, 10, True, "surprised"), (NAVY, SKY, SUN, 7, False, "asleep"),
+)
+
+
+def blossom(outer, inner, heart, petals, pointed, mood):
+    """Two rings of petals and a face, on a rosette of leaves that leaves no gap for a button to show through."""
+    leaves = turned(petals * 17, around(5, frond(112, PINE, 0.55)), turned(36, around(5, frond(98, LEAF, 0.55))))
+    return (leaves + dot(46, outer.dark) + shadowed(flower(84, outer, petals, pointed=pointed))
+            + shadowed(turned(180 / petals, flower(58, inner, petals, pointed=pointed)), lift=2)
+            + circle(31, heart) + face(27, mood=mood, look=(0, 0.1)))
+
+
+def tipped(*body):
+    """Lays the tin on its side, its mouth towards the garden at the lower left."""
+    return at(-40, 50, *body, turn=42)
+
+
+def tin_inside():
+    """The open mouth of the button tin, and its lid lying beside it."""
+    lid = circle(70, TEAL) + stitches(circle_path(56), PAPER, 3.5) + sewing_button(3, 36)
+    return (at(10, 190, lid, scale=(1, 0.8))
+            + tipped(ellipse(132, 66, SUN, y=44, line=5), ellipse(116, 52, linear(NIGHT.dark, TEAL.dark), y=44, line=4)))
+
+
+def tin_side():
+    """The painted side of the tin, which covers the buttons in it."""
+    side = "M-132 44V-150A132 50 0 0 1 132-150V44A132 56 0 0 0-132 44Z"
+    spots = tile(52, 52, dot(7, PAPER, 13, 13, 0.8), dot(7, PAPER, 39, 39, 0.8))
+    return tipped(patterned(side, TEAL.barrel, shape(side, spots, 0), line=5),
+                  tube("M-128 44A128 54 0 0 1 128 44", SUN, 14, 4))
+
+
+def torchlight(reach=230):
+    """The night with a warm, round beam at its centre."""
+    beam = radial((0, LAMPLIGHT, 0), (0.3, LAMPLIGHT, 0), (0.62, LAMPLIGHT, 0.2), (0.67, LAMPLIGHT, 0.38),
+                  (0.7, "#5a5c68", 0.42), (0.8, NIGHT_BLUE, 0.58), (1, NIGHT_BLUE, DARKNESS))
+    # The square's edges lie on whole pixels, so that it leaves no seam in the night around it.
+    square = box_path(2 * reach, 2 * reach, 0)
+    return (shape(box_path(2048, 1536, 0) + square, NIGHT_BLUE, 0, opacity=DARKNESS) + shape(square, beam, 0)
+            + "".join(sparkle(size, LAMPLIGHT, *polar(distance, angle))
+                      for size, distance, angle in ((11, 180, 40), (7, 196, 52), (9, 184, 150), (11, 182, 235),
+                                                    (6, 198, 246), (8, 186, 315))))
+
+
+for number, look in enumerate(FLOWERS, 1):
+    sprite(f"Phase3_Flowers ({number}).png", 232, 232, blossom(*look))
+    sprite(f"Phase3_Flowers ({number}) Shadow.png", 272, 272,
+           at(8, 12, silhouette(blossom(*look), colour="#0c2a14", blur=5, opacity=0.5)))
+
+sprite("Phase3_Boxback_part.png", 440, 520, shadowed(tin_inside(), lift=7))
+sprite("Phase3_Boxtop_part.png", 440, 520, shadowed(tin_side(), lift=5))
+sprite("Phase3_Without_Torch_ipad.png", 2048, 1536, area(-1024, -768, 2048, 1536, NIGHT_BLUE, DARKNESS))
+sprite("Phase3_Torch_ipad.png", 2048, 1536, torchlight())
