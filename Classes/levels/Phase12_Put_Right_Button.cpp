@@ -81,6 +81,7 @@ void Phase12_Put_Right_Button::build() {
   for (int slot = 0; Button & button : buttons) {
     button.homeX = kButtonXs[slot];
     button.sprite = addSprite(buttonPicture(slot++), {button.homeX, kButtonRestY + kBounce}, kDrawerZ);
+    button.sprite->addSprite("phase12_Thread.png", button.sprite->size().centre());
   }
 
   genarateButton();

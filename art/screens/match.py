@@ -8,16 +8,18 @@ BRASS = Colour("#ffe9a3", "#e6b450", "#a9772a")
 
 # White, for the game to tint. The first five are the shapes that the lamp names.
 for number, outline in enumerate(("star", "triangle", "square", "diamond", "round", "flower", "heart", "hexagon"), 1):
-    sprite(f"phase12_Buttons{number}.png", 92, 92,
-           at(0, 4 if outline in ("star", "triangle") else 0, button(WHITE, outline, holes=4 if number % 2 else 2)))
+    sprite(f"phase12_Buttons{number}.png", 92, 92, button(WHITE, outline))
+# Lies on every button untinted, so that a black one is a button too.
+sprite("phase12_Thread.png", 48, 48, circle(15.5, "none", line=2, ink=PAPER, opacity=.45),
+       stroke("M-6-6 6 6M6-6-6 6", FELT.mid, 3.2), highlight(26, opacity=.55))
 
 
 def rag_rug():
     """Braided rings of soft colours, of which the table hides the upper half."""
     rings = (PLUM, PINK, FELT, TEAL, SUN, PINK, SKY, FELT, TEAL)
     return "".join(ellipse(560 - 42 * ring, 250 - 24 * ring, mix(colour.mid, FELT.mid, .45), line=2, ink=colour.dark)
-                   + scaled(1, stitches(f"M{-539 + 42 * ring} 0a{539 - 42 * ring} {238 - 24 * ring} 0 0 0 "
-                                        f"{1078 - 84 * ring} 0", PAPER, 2.5))
+                   + stitches(f"M{42 * ring - 539} 0a{539 - 42 * ring} {238 - 24 * ring} 0 0 0 {1078 - 84 * ring} 0",
+                              PAPER, 2.5)
                    for ring, colour in enumerate(rings))
 
 
@@ -38,7 +40,7 @@ sprite("phase12_Drower.png", 430, 430, shadowed(
 picture("phase12_Tableipad.png", 1040, 450,
         at(0, 290, wood(1040, 130, plank=0)), box(1080, 30, TOFFEE.matt, 520, 432, 0),
         area(0, 424, 1040, 15, SUN.light),
-        stroke("".join(f"M{x} 425v{5 if x % 64 else 11}" for x in range(8 + 8, 1040, 16)), BARK, 1.6))
+        stroke("".join(f"M{x} 425v{5 if x % 64 else 11}" for x in range(16, 1040, 16)), BARK, 1.6))
 
 
 def patch(index):
@@ -54,7 +56,7 @@ def patch(index):
 def hem():
     """The plain band on which the buttons are sewn, edged with lace."""
     lace = "".join(circle(17, PAPER, x, 130, 2) + dot(3.5, WOOD.dark, x, 138) for x in range(16, 2048, 32))
-    return (lace + area(0, 0, 2048, 130, FELT.light) + area(0, 0, 2048, 130, fibres(FELT))
+    return (lace + area(0, 0, 2048, 130, mix(FELT.mid, WOOD.light, .4)) + area(0, 0, 2048, 130, fibres(FELT))
             + tube("M-10 0H2058", RED.light, 7, 2) + stroke("M0 130H2048", WOOD.dark, 2)
             + stroke("M0 120H2048", RED.light, 3, dash="8 8"))
 
@@ -72,12 +74,12 @@ def bulbs():
 
 
 # The word stands 10 below the centre.
-sprite("phase12_Light.png", 400, 250,
+sprite("phase12_Light.png", 396, 250,
        shadowed(at(-100, -92, caterpillar(1), scale=.7), at(112, -94, snail(), scale=.62, flip=True),
                 shape("M-26 80H26L0 108Z", TEAL), box(378, 160, TEAL, 0, 10, 44), lift=4),
        box(316, 106, radial((0, GLASS.light), (1, GLASS.mid)), 0, 10, 26), bulbs())
 
 sprite("phase12_Stitch.png", 108, 108,
-       dot(46, SUN.light, opacity=.55), stitches(circle_path(46), RED.mid, 4.5),
+       dot(46, PAPER, opacity=.8), stitches(circle_path(46), RED.mid, 4.5),
        tube("M-13-13 13 13M13-13-13 13", RED.mid, 5, 1.5), stroke("M13 13Q30 34 36 6", RED.mid, 3),
        at(38, -14, needle(66), turn=14))
