@@ -11,6 +11,8 @@ constexpr float kHiddenScale = 0.8f;
 constexpr int kStarsPerPraise = 5;
 constexpr const char* kPraises[] = {"great work.ogg", "good job.ogg", "superb.ogg", "wow.ogg"};
 
+// Covers the window wherever the torch is. Its soft pictures are smaller, so that the level opens quickly.
+constexpr Size kDarknessSize{2048, 1536};
 // A torch outside this box scrolls the garden.
 constexpr Rect kCalmZone{300, 250, 400, 250};
 constexpr float kScrollPerStep = 12;
@@ -55,7 +57,10 @@ void Phase3::build() {
   torch_ = add(Node::create(), kWindowCentre, kTorchZ);
   darkTorch_ = torch_->addSprite("Phase3_Without_Torch_ipad.png", {});
   litTorch_ = torch_->addSprite("Phase3_Torch_ipad.png", {});
-  for (const auto& darkness : torch_->children()) darkness->setOpacity(240);
+  for (const auto& darkness : torch_->children()) {
+    darkness->setSize(kDarknessSize);
+    darkness->setOpacity(240);
+  }
   lightTorch(false);
 
   addClock();

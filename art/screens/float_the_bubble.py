@@ -6,8 +6,10 @@ import random
 from kit import *
 
 WIDTH, HEIGHT = 1024, 2048
-# Strips overlap by up to this much at either end, so there the sky is plain and the stalks run straight.
+# Strips overlap by up to this much at either end, so there the stalks run straight, and nothing may lie across an
+# end or across the edge of an overlap. Small things fit between the two, at these heights.
 JOINT = 210
+BETWEEN_JOINTS = (95, 1945)
 HAZE = Colour("#ffffff", "#b5e6d2", "#86c9b8")
 
 
@@ -21,19 +23,24 @@ def stalk_offset(y, phase):
 def beanstalk(seed):
     """Two stems up the left edge, with leaves, tendrils, blossoms and whoever lives on them."""
     chance = random.Random(seed)
-    stems = [tube("M" + "L".join(f"{34 + stalk_offset(y, phase):.1f} {y}" for y in range(-16, HEIGHT + 17, 8)), colour, 20)
+    heights = range(-16, HEIGHT + 17, 8)
+    stems = [tube("M" + "L".join(f"{34 + stalk_offset(y, phase):.1f} {y}" for y in heights), colour, 20)
              for phase, colour in ((0, PINE), (math.pi, LEAF))]
     tendril = tube("M0 0C40 6 84-6 88-38 90-66 50-68 50-44 50-30 68-30 68-42", LEAF, 4, 2)
     leaves, blossoms = [], []
-    for index, y in enumerate(range(JOINT + 130, HEIGHT - JOINT - 30, 118)):
+    for index, y in enumerate(range(JOINT + 100, HEIGHT - JOINT - 60, 118)):
         leaves += [at(36, y, frond(chance.uniform(105, 150), (LEAF, PINE, LIME)[index % 3], 0.62),
-                      turn=chance.uniform(50, 85)), at(30, y + 30, frond(80, PINE, 0.6), turn=-50)]
+                      turn=chance.uniform(62, 88)), at(30, y + 30, frond(80, PINE, 0.6), turn=-50)]
         if index % 4 == 1:
             leaves.append(at(44, y + 70, tendril))
         if index % 3 == 0:
             colour = chance.choice((PINK, SUN, PLUM, FELT))
             blossoms.append(at(52, y + 20, flower(chance.uniform(32, 42), colour, 6, smiling=index % 2 == 0)))
-    lodger = at(38, 118 * chance.choice((2, 5, 8)) + JOINT + 90, ladybird(colour=chance.choice((RED, ORANGE))), scale=0.6)
+    for y in BETWEEN_JOINTS:
+        leaves += [at(36, y + 20, frond(chance.uniform(110, 135), LEAF, 0.6), turn=76),
+                   at(30, y + 30, frond(70, PINE, 0.6), turn=-60)]
+        blossoms.append(at(40, y + 34, daisy(24)))
+    lodger = at(38, 118 * chance.choice((2, 5, 8)) + JOINT + 90, ladybird(), scale=0.6)
     return "".join(leaves + stems + blossoms) + lodger
 
 
@@ -55,28 +62,32 @@ def balloon():
 def sky_strip(seed, *sights):
     """One tall piece of the sky, which joins any other."""
     def puff(chance):
-        return at(0, 0, cloud(chance.uniform(110, 250), round(chance.uniform(0.4, 0.85), 2)), flip=chance.random() < 0.5)
+        width, opacity = chance.uniform(110, 250), round(chance.uniform(0.5, 0.9), 2)
+        return at(0, 0, cloud(width, opacity), flip=chance.random() < 0.5)
 
     def mote(chance):
         return sparkle(chance.uniform(4, 9), PAPER)
 
     air = linear("#58b7f2", "#8fd5fa", "#b4e6fd", "#8fd5fa", "#58b7f2", across=True)
+    wisps = (at(300 + (seed * 130 + y) % 420, y, cloud(170, 0.75)) for y in BETWEEN_JOINTS)
     band = HEIGHT - 2 * JOINT - 160
     return (area(0, 0, WIDTH, HEIGHT, air)
-            + at(0, JOINT + 90, scatter(WIDTH, band, 12, puff, seed), faded(0.7, scatter(WIDTH, band, 28, mote, seed + 1)))
-            + "".join(sights) + beanstalk(seed) + at(WIDTH, 0, beanstalk(seed + 7), flip=True))
+            + at(0, JOINT + 90, scatter(WIDTH, band, 12, puff, seed),
+                 faded(0.7, scatter(WIDTH, band, 28, mote, seed + 1)))
+            + "".join((*wisps, *sights)) + beanstalk(seed) + at(WIDTH, 0, beanstalk(seed + 7), flip=True))
 
 
 def meadow():
     """The garden that the bubble sets out from, 300 high."""
-    far = "".join(at(x, y, silhouette(tree(tall), colour=HAZE.dark)) for x, y, tall in ((250, 150, 96), (320, 156, 70),
-                                                                                       (740, 140, 84)))
+    far = "".join(at(x, y, silhouette(tree(tall), colour=HAZE.dark)) for x, y, tall in ((250, 176, 110), (330, 180, 84),
+                                                                                       (740, 170, 104)))
     flowers = (at(x, 296, standing_flower(tall, colour, smiling=tall > 140), turn=turn)
                for x, tall, colour, turn in ((150, 190, PINK, 4), (228, 128, SUN, 9), (808, 132, PLUM, -8),
                                              (884, 186, ORANGE, -4)))
     daisies = (at(x, y, daisy(13)) for x, y in ((380, 246), (470, 262), (575, 240), (650, 258)))
     return (far + hills(WIDTH, 140, 300, HAZE, 22, 2) + hills(WIDTH, 190, 300, LIME, 16, 5)
-            + hills(WIDTH, 232, 300, LEAF, 10, 1) + at(30, 300, bush(230, PINE, RED)) + at(996, 300, bush(230, PINE, SUN))
+            + hills(WIDTH, 232, 300, LEAF, 10, 1)
+            + at(30, 300, bush(230, PINE, RED)) + at(996, 300, bush(230, PINE, SUN))
             + "".join(flowers) + "".join(daisies) + at(716, 288, mushroom(70)) + at(310, 256, snail(), scale=0.8)
             + at(0, 302, grass_edge(WIDTH, 44)))
 
@@ -100,7 +111,8 @@ def on_the_wing(creature, colour):
     def draw(frame):
         wing = shape("M0 0C14-22 48-22 48-4 46 12 16 12 0 0Z", "#e6f7ff", 2.2, "#4f84ad", 0.9)
         swing = 20 * math.sin(math.tau * (frame - 1) / len(FRAMES))
-        return mirrored(at(4, 2, wing, turn=swing), at(2, 10, wing, turn=32 + swing, scale=0.85)) + scaled(0.85, creature(1, colour))
+        wings = mirrored(at(2, 2, wing, turn=swing), at(2, 10, wing, turn=32 + swing, scale=0.85))
+        return wings + scaled(0.92, creature(1, colour))
 
     return draw
 
@@ -121,10 +133,11 @@ def tablet():
 
 
 INSECTS = (bee, fly, lambda frame: dragonfly(frame, RED), on_the_wing(ladybird, RED), on_the_wing(beetle, PLUM),
-           on_the_wing(cockroach, LEAF))
+           on_the_wing(cockroach, TOFFEE))
 
 picture("Phase4_Background1.jpg", WIDTH, HEIGHT, sky_strip(1, at(770, 1470, sun(50)), at(330, 620, balloon())))
-picture("Phase4_Background2.jpg", WIDTH, HEIGHT, sky_strip(4, at(512, 1000, rainbow()), at(720, 1540, balloon(), scale=0.7)))
+picture("Phase4_Background2.jpg", WIDTH, HEIGHT,
+        sky_strip(4, at(512, 1000, rainbow()), at(720, 1540, balloon(), scale=0.7)))
 picture("Phase4_Meadow.png", WIDTH, 300, meadow())
 sprite("Phase4_bubble.png", 140, 140, bubble())
 for frame in range(1, 7):

@@ -37,7 +37,8 @@ def lace(width, height, pitch=34):
 
 def mat(width=790, height=612):
     """A quilted place mat with a lace edge."""
-    diamonds = tile(96, 96, stroke("M0 2 96 98M96 2 0 98", PAPER, 5, 0.5), stroke("M0 0 96 96M96 0 0 96", MINT.dark, 5, 0.16),
+    diamonds = tile(96, 96, stroke("M0 2 96 98M96 2 0 98", PAPER, 5, 0.5),
+                    stroke("M0 0 96 96M96 0 0 96", MINT.dark, 5, 0.16),
                     stroke("M0 0 96 96M96 0 0 96", MINT.dark, 1.6, 0.7, "6.3 5"), dot(3, PINK.light, 48, 48))
     outline = box_path(width, height, 14)
     corners = (at(across * (width / 2 - 122), down * (height / 2 - 62), sprig(colour), turn=turn, scale=0.85)
@@ -61,11 +62,11 @@ def drawer():
 
 
 def gate_floor():
-    """The wooden chute under the awning, with a dark mouth for each row of halves."""
+    """The wooden chute in the shade of the awning."""
     slats = "".join(stroke(f"M-40 {y}H110", BARK.dark, 2, 0.35) for y in range(-160, 170, 40))
     chute = "M-40-196H56Q100-196 100-160V160Q100 196 56 196H-40Z"
-    return (patterned(chute, TOFFEE.matt, slats, area(-40, -200, 130, 400, linear((0.5, SHADE, 0.85), (1, SHADE, 0), across=True)))
-            + stroke("M91-150V150", TOFFEE.light, 4, 0.8))
+    shade = area(-40, -200, 130, 400, linear((0.5, SHADE, 0.85), (1, SHADE, 0), across=True))
+    return patterned(chute, TOFFEE.matt, slats, shade) + stroke("M91-150V150", TOFFEE.light, 4, 0.8)
 
 
 def awning():
@@ -75,7 +76,8 @@ def awning():
         colour = FELT if row % 2 else RED
         fill = linear((0, colour.dark), (0.5, colour.mid), (0.75, colour.light), (1, colour.mid), across=True)
         stripes.append(shape(f"M-40 {row * 46 - 207}H40a23 23 0 0 1 0 46H-40Z", fill, 3))
-    return "".join(stripes) + stitches("M36-200V202", SUN.mid, 3) + at(2, 4, ladybird(mood="asleep"), scale=0.58, turn=70)
+    sleeper = at(4, 46, ladybird(mood="asleep"), scale=0.58, turn=70)
+    return "".join(stripes) + stitches("M36-200V202", SUN.mid, 3) + sleeper
 
 
 def reels():
@@ -100,7 +102,8 @@ for number in range(1, BUTTONS + 1):
                at(2, 4, silhouette(half_button(number, side), blur=2.5, opacity=0.42)))
 
 sprite("phase2_Mat.png", 846, 668, mat())
-sprite("phase2_table_Shadow.png", 80, 780, area(-40, -390, 80, 780, linear((0, SHADE, 0), (1, SHADE, 0.4), across=True)))
+sprite("phase2_table_Shadow.png", 80, 780,
+       area(-40, -390, 80, 780, linear((0, SHADE, 0), (1, SHADE, 0.4), across=True)))
 sprite("phase2_Table_Box.png", 232, 288, shadowed(drawer(), lift=5))
 sprite("phase2_Button_Gate_bottom_part.png", 230, 420, shadowed(gate_floor(), lift=4))
 sprite("phase2_Button_Gate_top_part.png", 160, 450, shadowed(awning(), lift=6))

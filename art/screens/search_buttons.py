@@ -2,8 +2,8 @@
 
 from kit import *
 
-NIGHT_BLUE = "#0b1240"
-DARKNESS = 0.72
+NIGHT_BLUE = "#0a1066"
+DARKNESS = 0.68
 LAMPLIGHT = "#ffe9a0"
 
 # Outer colour, inner colour, heart, petals, whether they are pointed, and the flower's mood.
@@ -26,14 +26,15 @@ def blossom(outer, inner, heart, petals, pointed, mood):
 
 def tipped(*body):
     """Lays the tin on its side, its mouth towards the garden at the lower left."""
-    return at(-40, 50, *body, turn=42)
+    return at(-70, 96, *body, turn=42)
 
 
 def tin_inside():
     """The open mouth of the button tin, and its lid lying beside it."""
-    lid = circle(70, TEAL) + stitches(circle_path(56), PAPER, 3.5) + sewing_button(3, 36)
-    return (at(10, 190, lid, scale=(1, 0.8))
-            + tipped(ellipse(132, 66, SUN, y=44, line=5), ellipse(116, 52, linear(NIGHT.dark, TEAL.dark), y=44, line=4)))
+    lid = circle(70, TEAL) + stitches(circle_path(56), PAPER, 3.5) + stroke(heart_path(30), PAPER, 5)
+    return (at(-20, 268, lid, scale=(1, 0.8))
+            + tipped(ellipse(132, 66, SUN, y=44, line=5),
+                     ellipse(116, 52, linear(NIGHT.dark, TEAL.dark), y=44, line=4)))
 
 
 def tin_side():
@@ -61,7 +62,8 @@ for number, look in enumerate(FLOWERS, 1):
     sprite(f"Phase3_Flowers ({number}) Shadow.png", 272, 272,
            at(8, 12, silhouette(blossom(*look), colour="#0c2a14", blur=5, opacity=0.5)))
 
-sprite("Phase3_Boxback_part.png", 440, 520, shadowed(tin_inside(), lift=7))
-sprite("Phase3_Boxtop_part.png", 440, 520, shadowed(tin_side(), lift=5))
-sprite("Phase3_Without_Torch_ipad.png", 2048, 1536, area(-1024, -768, 2048, 1536, NIGHT_BLUE, DARKNESS))
-sprite("Phase3_Torch_ipad.png", 2048, 1536, torchlight())
+sprite("Phase3_Boxback_part.png", 520, 700, shadowed(tin_inside(), lift=7))
+sprite("Phase3_Boxtop_part.png", 520, 700, shadowed(tin_side(), lift=5))
+# The level stretches both to 2048 x 1536.
+picture("Phase3_Without_Torch_ipad.png", 64, 48, area(0, 0, 64, 48, NIGHT_BLUE, DARKNESS))
+sprite("Phase3_Torch_ipad.png", 1024, 768, scaled(0.5, torchlight()))

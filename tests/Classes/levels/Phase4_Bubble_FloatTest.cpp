@@ -20,30 +20,16 @@ class FloatTheBubble : public GameTest {
     const Point way = goal - bubble();
     tilt(way / std::max(way.length(), 80.f));
   }
-  // Heads for the place that is farthest from every insect, by a way that passes none closely.
+  // Keeps to the middle column, at the end of it that is farther from where the next insect is heading.
   void dodge() {
-    std::vector<Seen> insects = look();
-    std::erase_if(insects, [](const Seen& seen) { return !seen.picture.starts_with("Phase4_fly"); });
-    const Point here = bubble();
-    Point best = here;
-    float bestRoom = -1e6;
-    for (int x = 200; x <= 800; x += 100) {
-      for (int y = 100; y <= 680; y += 58) {
-        const Point goal{x, y};
-        float room = 1000;
-        for (const Seen& insect : insects) {
-          for (const float share : {0.25f, 0.5f, 0.75f, 1.f}) {
-            const Point gap = lerp(here, goal, share) - insect.centre();
-            const float clear = std::max(std::abs(gap.x), std::abs(gap.y));
-            room = std::min(room, share < 1 && clear > 150 ? room
-                                  : share < 1              ? clear - 150
-                                                           : std::abs(gap.y));
-          }
-        }
-        if (room > bestRoom) std::tie(bestRoom, best) = std::pair(room, goal);
-      }
+    for (const Seen& insect : all(kInsects)) {
+      const float heading = engine::toRadians(insect.rotation);
+      const float ahead = (kHome.x - insect.centre().x) / std::cos(heading);
+      if (ahead < -150) continue;
+      const float crossing = insect.centre().y - ahead * std::sin(heading);
+      return steerTowards({kHome.x, crossing > 390 ? 130 : 650});
     }
-    steerTowards(best);
+    steerTowards({kHome.x, 390});
   }
   bool skyFillsTheWindow() {
     float covered = 0;
@@ -62,7 +48,7 @@ TEST_F(FloatTheBubble, EverySecondEarnsAStarUntilAnInsectPopsTheBubble) {
   for (int steps = 0; steps < 41 * 60; steps += 3) {
     ASSERT_TRUE(shows(kBubble)) << "popped at " << stars();
     ASSERT_TRUE(skyFillsTheWindow());
-    if (steps == 9 * 60 + 30) snapshot("level4-play");
+    if (steps == 9 * 60 + 24) snapshot("level4-play");
     dodge();
     step(3);
   }
