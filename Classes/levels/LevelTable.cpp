@@ -1,6 +1,7 @@
 #include "Classes/levels/LevelTable.h"
 
 #include "Classes/economy/QVRCoinInapp.h"
+#include "Classes/levels/Phase10.h"
 #include "Classes/levels/Phase12_Put_Right_Button.h"
 #include "Classes/levels/Phase13_Alphabet_Missing.h"
 #include "Classes/levels/Phase17_Touch.h"
@@ -9,6 +10,7 @@
 #include "Classes/levels/Phase3.h"
 #include "Classes/levels/Phase4_Bubble_Float.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
+#include "Classes/levels/Phase9.h"
 
 namespace marrowpine {
 namespace {
@@ -21,8 +23,8 @@ constexpr LevelEntry kLevels[] = {
     {6, "Picnic", 2, nullptr},
     {7, "Count buttons", 3, nullptr},
     {8, "Bug race", 4, nullptr},
-    {9, "Piano", 5, nullptr},
-    {10, "Odd button", 6, nullptr},
+    {9, "Piano", 5, Phase9::scene},
+    {10, "Odd button", 6, Phase10::scene},
     {11, "Cross bugs", 7, nullptr},
     {12, "Match", 8, Phase12_Put_Right_Button::scene},
     {13, "Find missing", 9, Phase13_Alphabet_Missing::scene},
