@@ -63,6 +63,11 @@ int randomBelow(int count) {
   return count > 0 ? static_cast<int>(randomNumber() % static_cast<unsigned>(count)) : 0;
 }
 
+Point randomPointIn(const Rect& box) {
+  return {box.x + static_cast<float>(randomBelow(static_cast<int>(box.width) + 1)),
+          box.y + static_cast<float>(randomBelow(static_cast<int>(box.height) + 1))};
+}
+
 double randomFraction() { return std::ldexp(randomNumber(), -32); }
 
 }  // namespace engine

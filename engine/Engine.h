@@ -65,6 +65,8 @@ std::uint32_t randomNumber();
 int randomBelow(int count);
 // 0 up to, but not including, 1.
 double randomFraction();
+// A whole-numbered point of the box, edges included.
+Point randomPointIn(const Rect& box);
 // One element of an array or vector that is not empty.
 template <class List>
 const auto& randomOf(const List& list) {

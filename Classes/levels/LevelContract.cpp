@@ -37,6 +37,12 @@ void LevelContract::init() {
 
 Ref<Sprite> LevelContract::addStarIcon(int z) { return addSprite("Star.png", {178, 719}, z); }
 
+void LevelContract::spinInRedStar(Sprite& starIcon, float scale) {
+  starIcon.setPicture("Star_red.png");
+  starIcon.setScale(0);
+  starIcon.run(spawn(scaleTo(1, scale), rotateBy(1, 360)));
+}
+
 void LevelContract::addClock(int z) {
   clock_ = add(RadialProgress::create("Time_Yellow.png"), {178, 717}, z);
   clock_->setReversed(true);

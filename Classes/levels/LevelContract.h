@@ -45,6 +45,8 @@ class LevelContract : public HostScreen {
 
   // ---- Beside the star counter stands either a star or a clock.
   Ref<Sprite> addStarIcon(int z);
+  // The warning that a mistake will now end the level: the star grows anew to `scale`, turning, and red.
+  static void spinInRedStar(Sprite& starIcon, float scale);
   void addClock(int z = 400);
   RadialProgress& clock() const { return *clock_; }
   // Fills the clock and runs it down, in place of any run before.

@@ -10,6 +10,8 @@
 #include "Classes/levels/Phase3.h"
 #include "Classes/levels/Phase4_Bubble_Float.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
+#include "Classes/levels/Phase6.h"
+#include "Classes/levels/Phase7_Count_The_Buttons.h"
 #include "Classes/levels/Phase9.h"
 
 namespace marrowpine {
@@ -20,8 +22,8 @@ constexpr LevelEntry kLevels[] = {
     {3, "Search buttons", LevelEntry::kFree, &Phase3::scene},
     {4, "Float the bubble", LevelEntry::kFree, &Phase4_Bubble_Float::scene},
     {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},
-    {6, "Picnic", 2, nullptr},
-    {7, "Count buttons", 3, nullptr},
+    {6, "Picnic", 2, Phase6::scene},
+    {7, "Count buttons", 3, Phase7_Count_The_Buttons::scene},
     {8, "Bug race", 4, nullptr},
     {9, "Piano", 5, Phase9::scene},
     {10, "Odd button", 6, Phase10::scene},

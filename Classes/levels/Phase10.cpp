@@ -25,11 +25,6 @@ int familyOf(int picture) { return picture >= kFamilies[2].first ? 2 : picture >
 
 std::string buttonPicture(int picture) { return format("Phase10_Buttons (%d).png", picture + 1); }
 
-Point randomPointIn(const Rect& cell) {
-  return {cell.x + randomBelow(static_cast<int>(cell.width) + 1),
-          cell.y + randomBelow(static_cast<int>(cell.height) + 1)};
-}
-
 }  // namespace
 
 void Phase10::build() {

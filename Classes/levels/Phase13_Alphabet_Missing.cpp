@@ -78,11 +78,7 @@ void Phase13_Alphabet_Missing::createAns() {
   loadTrain();
   rollTrains();
   dealAnswers();
-  if (roundNo == kFirstHardRound) {
-    starIcon->setPicture("Star_red.png");
-    starIcon->setScale(0);
-    starIcon->run(spawn(scaleTo(1, kStarScale), rotateBy(1, 360)));
-  }
+  if (roundNo == kFirstHardRound) spinInRedStar(*starIcon, kStarScale);
 }
 
 void Phase13_Alphabet_Missing::loadTrain() {

@@ -30,12 +30,6 @@ constexpr int kBoxTopZ = 5;
 constexpr int kFlowerZ = 10;
 constexpr int kTorchZ = 50;
 
-// A whole-numbered point of the box, edges included.
-Point randomPointIn(const Rect& box) {
-  return {box.x + static_cast<float>(randomBelow(static_cast<int>(box.width) + 1)),
-          box.y + static_cast<float>(randomBelow(static_cast<int>(box.height) + 1))};
-}
-
 void walkWithin(Sprite& ant, const Rect& ground) {
   const double seconds = 3 + 3 * randomFraction();
   ant.run(moveTo(seconds, randomPointIn(ground)));

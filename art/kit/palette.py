@@ -74,6 +74,8 @@ FELT = Colour("#ffffff", "#fff6e0", "#e6cfa2")
 SKIN = Colour("#ffeedb", "#ffd0a6", "#e59f72")
 WHITE = Colour("#ffffff", "#f6f6f6", "#c4c6cc")
 STEEL = Colour("#f4f8fb", "#b4c0cc", "#6d7b8c")
+BRASS = Colour("#ffe9a3", "#e6b450", "#a9772a")
+WICKER = Colour("#ffe2a8", "#e8b669", "#b57c38")
 STONE = Colour("#dcd8d0", "#a39e98", "#6b6668")
 NIGHT = Colour("#7a6a72", "#463a44", "#271f28")
 

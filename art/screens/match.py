@@ -4,7 +4,6 @@ from kit import *
 
 LINING = Colour("#dcc3a0", "#bfa07a", "#8f7050")
 GLASS = Colour("#d5e0d8", "#aebfb8", "#7f948f")
-BRASS = Colour("#ffe9a3", "#e6b450", "#a9772a")
 
 # White, for the game to tint. The first five are the shapes that the lamp names.
 for number, outline in enumerate(("star", "triangle", "square", "diamond", "round", "flower", "heart", "hexagon"), 1):

@@ -2,9 +2,7 @@
 
 from kit import *
 
-BRASS = Colour("#ffe9a3", "#e6b450", "#a9772a")
 WALL = Colour("#d9f0e4", "#b3dccd", "#7fb5a8")
-WICKER = Colour("#ffe2a8", "#e8b669", "#b57c38")
 BRICK = Colour("#9a7566", "#7a594f", "#513a38")
 SHELF_TOP = 518
 

@@ -36,6 +36,9 @@ inline Point lerp(Point from, Point to, float t) {
 constexpr float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 constexpr float toDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
+// The rotation that makes a picture which faces up look along `direction`.
+inline float headingOf(Point direction) { return toDegrees(std::atan2(direction.x, direction.y)); }
+
 struct Size {
   float width = 0;
   float height = 0;
