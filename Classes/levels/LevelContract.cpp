@@ -74,9 +74,10 @@ bool LevelContract::offerBonus() {
   return true;
 }
 
-void LevelContract::crossImageCreate(Point at, bool right) {
+Ref<Sprite> LevelContract::crossImageCreate(Point at, bool right) {
   const auto mark = addSprite(right ? "phase7_right.png" : "phase2_Wrong_sign.png", at, kEffectZ);
   mark->run(sequence(delay(0.2), fadeOut(0.01), removeSelf()));
+  return mark;
 }
 
 void LevelContract::gameComplite() {

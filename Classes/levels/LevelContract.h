@@ -63,7 +63,7 @@ class LevelContract : public HostScreen {
   // Announces the +5 coins if the stars stand exactly at bonusStars, once a play; tells whether it did.
   bool offerBonus();
   // Flashes the tick or the cross, silently.
-  void crossImageCreate(Point at, bool right);
+  Ref<Sprite> crossImageCreate(Point at, bool right);
 
   // ---- The end: lets go of all fingers, stops the loops and shows the result. Only the first call counts.
   // The level runs on under the result for a second.

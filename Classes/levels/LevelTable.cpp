@@ -2,6 +2,7 @@
 
 #include "Classes/economy/QVRCoinInapp.h"
 #include "Classes/levels/Phase10.h"
+#include "Classes/levels/Phase11.h"
 #include "Classes/levels/Phase12_Put_Right_Button.h"
 #include "Classes/levels/Phase13_Alphabet_Missing.h"
 #include "Classes/levels/Phase17_Touch.h"
@@ -12,6 +13,7 @@
 #include "Classes/levels/Phase5_Sort_Buttons.h"
 #include "Classes/levels/Phase6.h"
 #include "Classes/levels/Phase7_Count_The_Buttons.h"
+#include "Classes/levels/Phase8.h"
 #include "Classes/levels/Phase9.h"
 
 namespace marrowpine {
@@ -24,10 +26,10 @@ constexpr LevelEntry kLevels[] = {
     {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},
     {6, "Picnic", 2, Phase6::scene},
     {7, "Count buttons", 3, Phase7_Count_The_Buttons::scene},
-    {8, "Bug race", 4, nullptr},
+    {8, "Bug race", 4, Phase8::scene},
     {9, "Piano", 5, Phase9::scene},
     {10, "Odd button", 6, Phase10::scene},
-    {11, "Cross bugs", 7, nullptr},
+    {11, "Cross bugs", 7, Phase11::scene},
     {12, "Match", 8, Phase12_Put_Right_Button::scene},
     {13, "Find missing", 9, Phase13_Alphabet_Missing::scene},
     {14, "Save bugs", 10, nullptr},

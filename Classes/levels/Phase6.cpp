@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "Classes/locale/Language.h"
+#include "Classes/ui/Insects.h"
 
 namespace marrowpine {
 namespace {
-
-constexpr const char* kAnt = "LevelScreen_Ant%d.png";
-constexpr const char* kBug = "LevelScreen_Bug%d.png";
-constexpr const char* kBeetle = "LevelScreen_Beetle%d.png";
 
 // Homes lie on these lines outside the window.
 constexpr Rect kLeft{-300, 200, 0, 500};
@@ -37,7 +34,7 @@ void Phase6::Insect::walkTo(Point place, double seconds) {
   target = place;
   sprite->stopAllActions();
   sprite->run(moveTo(seconds, place));
-  sprite->run(forever(animate(0.1, numbered(frames, 1, 5))));
+  sprite->run(walking(frames));
 }
 
 void Phase6::build() {

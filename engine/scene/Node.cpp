@@ -160,7 +160,8 @@ void Node::once(double delay, Operation operation) {
 
 void Node::every(Repeating timing, Operation operation) {
   if (Timer* timer = findTimer(operation)) {
-    timer->timing.interval = timing.interval;
+    const bool oneShot = timer->timing.repeats == 0;
+    if (!oneShot) timer->timing.interval = timing.interval;
   } else {
     timers_.push_back(std::make_shared<Timer>(Timer{nextSerial(), operation, timing}));
   }

@@ -37,6 +37,7 @@ TEST_F(NodeTest, AskingAgainNeverAddsOrRestartsATimer) {
   ticker->every(10, &Ticker::b);
   step(30);
   ticker->once(5, &Ticker::a);
+  ticker->every(7, &Ticker::a);
   ticker->every(1, &Ticker::b);
   step(30);
   EXPECT_EQ(ticker->log, "ab");
