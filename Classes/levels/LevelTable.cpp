@@ -6,6 +6,7 @@
 #include "Classes/levels/Phase12_Put_Right_Button.h"
 #include "Classes/levels/Phase13_Alphabet_Missing.h"
 #include "Classes/levels/Phase14_Bug_Saving.h"
+#include "Classes/levels/Phase15_Save_buttons.h"
 #include "Classes/levels/Phase17_Touch.h"
 #include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
@@ -34,7 +35,7 @@ constexpr LevelEntry kLevels[] = {
     {12, "Match", 8, Phase12_Put_Right_Button::scene},
     {13, "Find missing", 9, Phase13_Alphabet_Missing::scene},
     {14, "Save bugs", 10, Phase14_Bug_Saving::scene},
-    {15, "Save buttons", 11, nullptr},
+    {15, "Save buttons", 11, Phase15_Save_buttons::scene},
     {16, "Find numbers", 12, nullptr},
     {17, "Do as said", 13, Phase17_Touch::scene},
     {18, "Car race", 14, nullptr},

@@ -17,7 +17,8 @@ def far_tree(chance):
 
 def oak():
     """A trunk that rises along the left edge, with a bough over the path."""
-    grain = stroke("M14 60Q30 200 12 330M44 150Q56 240 42 300M46 420Q36 520 62 610M12 420Q20 520 4 600", BARK.dark, 3, .4)
+    grain = stroke("M14 60Q30 200 12 330M44 150Q56 240 42 300M46 420Q36 520 62 610M12 420Q20 520 4 600",
+                   BARK.dark, 3, .4)
     return (tube("M40 190Q130 150 250 40", TOFFEE.dark, 24, 3)
             + patterned("M-20-10H84Q56 300 78 520Q88 600 140 636H-20Z", TOFFEE.dark, grain,
                         stroke("M74 0Q46 300 68 520Q78 600 120 636", TOFFEE.mid, 12, .6), line=3))
@@ -63,7 +64,8 @@ picture("phase14_ipadbg.jpg", 1024, 768,
         faded(.75, at(0, 470, scatter(1024, 40, 17, far_tree, 2))), hills(1024, 490, 768, NEAR, 18, 3),
         faded(.7, at(250, 535, tree(190, ORANGE)), at(650, 520, tree(140, SUN)), at(820, 540, tree(210, ORANGE))),
         hills(1024, 556, 768, MOSS, 10, 6), at(0, 600, lawn(1024, 168, MOSS)), BEAMS,
-        faded(.85, verge()), at(0, 618, grass_edge(1024, 26, MOSS)), path(), at(0, 712, scatter(1024, 50, 20, fallen, 3)),
+        faded(.85, verge()), at(0, 618, grass_edge(1024, 26, MOSS)), path(),
+        at(0, 712, scatter(1024, 50, 20, fallen, 3)),
         shadowed(oak(), at(32, 330, hollow()), at(1024, 0, oak(), flip=True), *canopy(),
                  at(1024, 0, *canopy(), flip=True), lift=5, opacity=.25),
         vignette(1024, 768, BARK.dark, .22))
@@ -79,7 +81,8 @@ BOULDER = [(-178, 110), (-172, 0), (-112, -98), (-10, -124), (92, -92), (156, -1
 
 def boulder():
     """A mossy rock whose face is on the side of the path."""
-    moss = shape("M-190-140H190V-62Q130-44 104-66 80-40 50-64 20-30-16-56-50-20-84-44-120-6-190-26Z", MOSS, 3, MOSS.dark)
+    moss = shape("M-190-140H190V-62Q130-44 104-66 80-40 50-64 20-30-16-56-50-20-84-44-120-6-190-26Z",
+                 MOSS, 3, MOSS.dark)
     specks = at(-170, -30, scatter(340, 130, 30, lambda chance: dot(chance.uniform(2, 6), ROCK.dark, opacity=.25), 2))
     cracks = stroke("M-70 110-58 70-76 44M-58 70-34 56M150 60 132 74 138 100", ROCK.dark, 3, .7)
     return (ground_shadow(190, 0, 110)

@@ -65,7 +65,13 @@ TEST_F(SaveBugs, SavesPartTheStonesAndAStruckBugEndsTheLevelOnceTheStarIsRed) {
 TEST_F(SaveBugs, AnEarlyHitFreezesEveryBugForASecondAndWhatHasLeftIsFreed) {
   start();
   // At the first pace, bugs are far to the right whenever a button lands; saves widen the fall to there.
-  for (float x = nextButton(); x < 760 || stars() < 12; x = nextButton()) ASSERT_NO_FATAL_FAILURE(saveAt(x));
+  for (float x = nextButton(); x < 760; x = nextButton()) {
+    ASSERT_NO_FATAL_FAILURE(saveAt(x));
+    if (stars() < 25) continue;
+    // The pace is about to change: start afresh.
+    askForHint();
+    wait(2.6);
+  }
   ASSERT_TRUE(waitFor(kHurtBug, 2));
   const auto frozen = all("phase14_Bug_?.png");
   wait(0.9);
