@@ -82,6 +82,8 @@ Ref<Sprite> LevelContract::crossImageCreate(Point at, bool right) {
 
 void LevelContract::gameComplite() {
   if (ended_) return;
+  // A star that is still on its way was earned in time.
+  if (isScheduled(&LevelContract::addStar)) addStar();
   ended_ = true;
   setTouchOff();
   director().input().cancelAllPointers();

@@ -7,7 +7,9 @@
 #include "Classes/levels/Phase13_Alphabet_Missing.h"
 #include "Classes/levels/Phase14_Bug_Saving.h"
 #include "Classes/levels/Phase15_Save_buttons.h"
+#include "Classes/levels/Phase16.h"
 #include "Classes/levels/Phase17_Touch.h"
+#include "Classes/levels/Phase18_Car_Race.h"
 #include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
 #include "Classes/levels/Phase3.h"
@@ -36,9 +38,9 @@ constexpr LevelEntry kLevels[] = {
     {13, "Find missing", 9, Phase13_Alphabet_Missing::scene},
     {14, "Save bugs", 10, Phase14_Bug_Saving::scene},
     {15, "Save buttons", 11, Phase15_Save_buttons::scene},
-    {16, "Find numbers", 12, nullptr},
+    {16, "Find numbers", 12, Phase16::scene},
     {17, "Do as said", 13, Phase17_Touch::scene},
-    {18, "Car race", 14, nullptr},
+    {18, "Car race", 14, Phase18_Car_Race::scene},
     {19, "Tic tac toe", 15, Phase19_Tic_Tac_Toe::scene},
     {20, "Guess shape", 16, nullptr},
 };

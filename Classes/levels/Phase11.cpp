@@ -1,6 +1,6 @@
 #include "Classes/levels/Phase11.h"
 
-#include "Classes/ui/EffectActions.h"
+#include "Classes/levels/Garden.h"
 #include "Classes/ui/Insects.h"
 
 namespace marrowpine {
@@ -135,12 +135,7 @@ void Phase11::release() {
 void Phase11::touchesEnded(Touches touches) {
   release();
   for (const Land& land : lands_) {
-    for (const Ref<Sprite>& leaf : land.otherLeaves) {
-      if (!Rect::around(land.node->position() + leaf->position(), {160, 160})
-               .contains(touches.front().position))
-        continue;
-      return EffectActions::EntryAction(*leaf, 0.3, ActionEffects::Press);
-    }
+    if (pressLeafAt(land.otherLeaves, touches.front().position - land.node->position())) return;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/levels/Phase3.h"
 
-#include <algorithm>
+#include "Classes/levels/Garden.h"
 
 namespace marrowpine {
 namespace {
@@ -13,8 +13,6 @@ constexpr const char* kPraises[] = {"great work.ogg", "good job.ogg", "superb.og
 
 // Covers the window wherever the torch is. Its soft pictures are smaller, so that the level opens quickly.
 constexpr Size kDarknessSize{2048, 1536};
-// A torch outside this box scrolls the garden.
-constexpr Rect kCalmZone{300, 250, 400, 250};
 constexpr float kScrollPerStep = 12;
 
 // In the garden's coordinates.
@@ -36,11 +34,6 @@ void walkWithin(Sprite& ant, const Rect& ground) {
 }
 
 Action backIntoBox() { return sequence(sendTo(0.5, kBox), scaleTo(0, kHiddenScale)); }
-
-// How far the garden moves along one axis for a torch at `place`.
-float scrollFor(float place, float low, float high) {
-  return place < low ? kScrollPerStep : place > high ? -kScrollPerStep : 0;
-}
 
 }  // namespace
 
@@ -143,14 +136,7 @@ void Phase3::Update_Ant_Position() {
   }
 }
 
-void Phase3::Move_BG() {
-  const auto [x, y] = torchPoint_;
-  if (x == kCalmZone.x || x == kCalmZone.right() || y == kCalmZone.y || y == kCalmZone.top()) return;
-  const Point moved = field_->position() + Point{scrollFor(x, kCalmZone.x, kCalmZone.right()),
-                                                 scrollFor(y, kCalmZone.y, kCalmZone.top())};
-  field_->setPosition(
-      {std::clamp(moved.x, 0.f, kWindowSize.width), std::clamp(moved.y, 0.f, kWindowSize.height)});
-}
+void Phase3::Move_BG() { scrollGarden(*field_, torchPoint_, kScrollPerStep); }
 
 void Phase3::Timer_Progess() {
   if (clockRanOut()) Game_Complete();
