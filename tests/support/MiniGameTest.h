@@ -142,14 +142,17 @@ class MiniGameTest : public GameTest {
     return seen.at(std::ranges::find(seen, picture, &Seen::picture) - seen.begin() + places);
   }
 
-  // Tells the balance before the run.
+  // Tells the balance before the run. Chance may deal a run that cannot give the score; then another is
+  // played.
   int playForTarget(const Play& play, int wanted) {
-    restart();
-    startGameForTarget();
-    const int before = savedCoins();
-    play(wanted);
-    waitForGameOver();
-    return before;
+    for (int triesLeft = 10;; ++options.seed) {
+      restart();
+      startGameForTarget();
+      const int before = savedCoins();
+      play(wanted);
+      waitForGameOver();
+      if (score() >= wanted || --triesLeft == 0) return before;
+    }
   }
 
   int coinsAfterQuitting() {
