@@ -18,11 +18,13 @@ public final class LibraryTest {
   private static final String OFF_MAIN_SCREEN = "marrowpine.mainScreenFalse";
   private static final String EXIT_PAGE = "marrowpine.getInstance";
   private static final String MULTI_TOUCH_ON = "StageView.multitouchon";
+  private static final String MULTI_TOUCH_OFF = "StageView.multitouchoff";
   // Launched long ago, so no daily bonus is due whatever the date.
   private static final String SETTINGS = "<value key='isGameLaunchFirstTime'>true</value>";
 
   private static final Tablet tablet = new Tablet();
   private static String advertisement;
+  private static Path settingsFile;
 
   public static void main(String[] arguments) throws Exception {
     System.loadLibrary("marrowpine");
@@ -31,6 +33,7 @@ public final class LibraryTest {
     advertisement = "StageActivity.openURL " + arguments[3];
     callTooEarly();
     Path data = Path.of(arguments[2]);
+    settingsFile = data.resolve("settings.xml");
     tablet.launch(arguments[1], data, SETTINGS);
 
     switch (arguments[0]) {
@@ -39,7 +42,7 @@ public final class LibraryTest {
       case "IncompleteApp" -> incompleteApp();
       default -> throw new IllegalArgumentException(arguments[0]);
     }
-    check(Files.readString(data.resolve("settings.xml")).contains("isMainScreen"), "the settings are saved");
+    check(Files.readString(settingsFile).contains("isMainScreen"), "the settings are saved");
   }
 
   private static void callTooEarly() {
@@ -91,8 +94,30 @@ public final class LibraryTest {
     tablet.tap(180, 714);
     expectCalls("the mini-game menu over the map", OFF_MAIN_SCREEN, HIDE_MORE);
     tablet.play(1);
+    tablet.tap(510, 500);
+    expectCalls("the colour groups game", HIDE_MORE, MULTI_TOUCH_OFF);
+    tablet.play(0.5);
+    tablet.report(StageView::backPressed);
+    expectCalls("leaving it", MULTI_TOUCH_ON);
+    tablet.play(0.5);
     tablet.tap(115, 700);
-    expectCalls("closing it", advertisement, SHOW_MORE);
+    expectCalls("closing the menu", advertisement, SHOW_MORE);
+    level();
+  }
+
+  /** From the map into a level, to its end, and back. */
+  private static void level() throws Exception {
+    tablet.tap(250, 550);
+    expectCalls("a level", HIDE_MORE);
+    tablet.play(2);
+    tablet.tap(784, 700);
+    expectCalls("the mini-game menu over it", advertisement, OFF_MAIN_SCREEN, HIDE_MORE, advertisement);
+    tablet.report(() -> StageView.tilted(0.3f, 0.3f));
+    tablet.report(() -> MessageBridge.receive("{\"calling_method_name\": \"ChangeLabelSelector\"}"));
+    // The message has resumed the level under the menu, so its clock runs out.
+    tablet.play(21);
+    expectCalls("the map again", SHOW_MORE, advertisement, MULTI_TOUCH_ON, OFF_MAIN_SCREEN, advertisement);
+    check(Files.readString(settingsFile).contains("StarOfLavel_2"), "the level's stars are saved");
   }
 
   private static void surface() throws Exception {

@@ -1,0 +1,47 @@
+"""Talks to the harness on its pipe. Usage: test_drive.py PROGRAM"""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAM = sys.argv.pop(1)
+
+
+def drive(*lines, options=()):
+    """Gives the reply to each line."""
+    result = subprocess.run([PROGRAM, *options], input="\n".join(lines) + "\n", capture_output=True, text=True,
+                            check=True)
+    return [json.loads(reply) for reply in result.stdout.splitlines()]
+
+
+class Drive(unittest.TestCase):
+    def test_plays_looks_and_listens(self):
+        """The game starts from what was set, on the day and in the language asked for."""
+        with tempfile.TemporaryDirectory() as folder:
+            *_, coins, day, absent, events, look, stats, shot = drive(
+                "set isRewardsOpenToday9 true", "step 310", "down 0 250 250", "step 1", "up 0 250 250", "step 40",
+                "get TotalCoins", "get RewardDate", "get Tool1", "events", "look", "stats", f"shot {folder}/map.png",
+                options=("--data-dir", folder, "--date", "2031-05-09", "--locale", "fr", "--seed", "7"))
+            self.assertEqual(Path(folder, "map.png").read_bytes()[:4], b"\x89PNG")
+        self.assertEqual((coins, day, absent), ({"value": 0, "saved": 0}, {"value": 9, "saved": 9},
+                                                {"value": None, "saved": None}))
+        self.assertEqual((events["host"][0], events["missing"], shot), ("call_multilang 1", [], {}))
+        self.assertIn("play button.ogg", events["sounds"])
+        self.assertEqual(look["screen"], "LevelScreen")
+        self.assertEqual(look["nodes"][0], {"box": [0, 0, 1024, 768], "rotation": 0, "opacity": 255,
+                                            "colour": [255, 255, 255], "picture": "LevelScreen_bg_part3.jpg"})
+        self.assertGreater(stats["nodes"], len(look["nodes"]))
+
+    def test_a_bad_line_is_an_error_and_the_next_is_obeyed(self):
+        """Nothing that is typed ends the program."""
+        *errors, last = drive("", "dance", "step", "step x", "step -1", "down 0 1", "set Key maybe", "tilt nan 0",
+                              "step 1")
+        self.assertEqual([list(reply) for reply in errors], [["error"]] * 8)
+        self.assertEqual(last, {})
+
+
+if __name__ == "__main__":
+    unittest.main()
