@@ -53,6 +53,7 @@ TEST_F(JourneyTest, FromTheFirstBonusToABoughtLevelAndEverythingKeptAfterARestar
 
   restart();
   ASSERT_TRUE(waitForScreen("HelloWorld", 6));
+  wait(1);
   EXPECT_FALSE(shows("Rewards_POPUP.png"));
   EXPECT_EQ(textIn(find("coin_bord.png").box), "10");
   EXPECT_EQ(textIn(find("minigameCounter.png").box), "5");
