@@ -12,6 +12,7 @@
 #include "Classes/levels/Phase18_Car_Race.h"
 #include "Classes/levels/Phase19_Tic_Tac_Toe.h"
 #include "Classes/levels/Phase2.h"
+#include "Classes/levels/Phase20_Guess_The_Shape.h"
 #include "Classes/levels/Phase3.h"
 #include "Classes/levels/Phase4_Bubble_Float.h"
 #include "Classes/levels/Phase5_Sort_Buttons.h"
@@ -42,7 +43,7 @@ constexpr LevelEntry kLevels[] = {
     {17, "Do as said", 13, Phase17_Touch::scene},
     {18, "Car race", 14, Phase18_Car_Race::scene},
     {19, "Tic tac toe", 15, Phase19_Tic_Tac_Toe::scene},
-    {20, "Guess shape", 16, nullptr},
+    {20, "Guess shape", 16, Phase20_Guess_The_Shape::scene},
 };
 
 }  // namespace
