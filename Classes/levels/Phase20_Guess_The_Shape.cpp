@@ -78,7 +78,8 @@ void Phase20_Guess_The_Shape::build() {
   hopper_ = addSprite("phase20_hopper.png", {414, 454}, 10);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const auto button = answerButtons_[slot] = addSprite(kShapes[0].picture, kSlots[slot].out, 25);
-    answerLabels_[slot] = button->add(Label::create("", {.size = 100}), button->size().centre(), 1);
+    answerLabels_[slot] =
+        button->add(Label::create("", {.size = 100, .fit = {82, 108}}), button->size().centre(), 1);
   }
   startGame();
   if (hintRequested()) once(7, &Phase20_Guess_The_Shape::hintDisplay);
@@ -177,7 +178,7 @@ void Phase20_Guess_The_Shape::touchesMoved(Touches touches) {
 
 void Phase20_Guess_The_Shape::makeWave(Point point) {
   audio().playEffect("right sound.ogg");
-  addBurst(kInk, point, 10);
+  penTrail_.push_back(addBurst(kInk, point, 10));
 }
 
 void Phase20_Guess_The_Shape::answer(int slot) {

@@ -28,7 +28,7 @@ class Phase20_Guess_The_Shape : public LevelContract {
   void starCreateShapImage() { everyStep(&Phase20_Guess_The_Shape::createShapImage); }
   void stopCreateShapImage() { cancel(&Phase20_Guess_The_Shape::createShapImage); }
   void createShapImage();
-  // Fades out what is left of the drawing before, so that two figures never mix.
+  // Fades out the drawing before and the finger marks on it, so that two figures never mix.
   void removePartical();
 
   // ---- Answering.

@@ -73,7 +73,7 @@ class Phase20Test : public GameTest {
 
   void answerRightly(int rounds) {
     for (int round = 0; round < rounds; ++round) {
-      tap(*buttonOf(watchDrawing()));
+      tap(buttonOf(watchDrawing()).value());
       wait(2);
     }
   }
@@ -106,7 +106,7 @@ TEST_F(Phase20Test, EveryFigureIsDrawnWholeInItsTierAndNamed) {
     }
     for (const Seen& button : all(kButtons)) EXPECT_EQ(textIn(button.box).empty(), shape);
 
-    tap(*buttonOf(figure));
+    tap(buttonOf(figure).value());
     const Names sounds = heard();
     if (!expected.voice.empty()) {
       EXPECT_THAT(sounds, Contains(expected.voice + ".ogg"));
@@ -129,17 +129,19 @@ TEST_F(Phase20Test, ARoundIsAnsweredOnceAndSpentInkIsFreed) {
   wait(20 - 62 / 60.0);
   EXPECT_EQ(liveNodes(), nodes);
 
-  const Point right = *buttonOf(figure);
+  const Point right = buttonOf(figure).value();
   scale("80");
   wait(0.6);
-  tap(*buttonOf(figure));
+  tap(buttonOf(figure).value());
   EXPECT_NE(find("phase7_right.png").centre(), right);
   heard();
-  tap(*buttonOf(figure));
+  tap(buttonOf(figure).value());
   EXPECT_THAT(heard(), ElementsAre("right sound.ogg"));
   wait(1.5);
   EXPECT_THAT(all(kButtons), IsEmpty());
   EXPECT_EQ(stars(), 1);
+  wait(1.3);
+  EXPECT_THAT(ink(), IsEmpty()) << "the next figure starts on a clean pond";
 }
 
 TEST_F(Phase20Test, AWrongButtonLeavesAndFromRoundThirtyEndsTheLevel) {
@@ -150,7 +152,7 @@ TEST_F(Phase20Test, AWrongButtonLeavesAndFromRoundThirtyEndsTheLevel) {
   EXPECT_TRUE(shows("phase2_Wrong_sign.png"));
   wait(6);
   EXPECT_EQ(all(kButtons).size(), 5u);
-  tap(*buttonOf(figure));
+  tap(buttonOf(figure).value());
   wait(2);
 
   const Point wrong = wrongButton(watchDrawing());
@@ -172,7 +174,7 @@ TEST_F(Phase20Test, FortyStarsPayOnceHoweverOftenTheFigureIsRedrawn) {
 TEST_F(Phase20Test, TheHintPointsAtTheRightButton) {
   openLevel(20);
   askForHint();
-  const Point right = *buttonOf(watchDrawing());
+  const Point right = buttonOf(watchDrawing()).value();
   ASSERT_TRUE(waitFor("Indication Hand.png", 2.5));
   EXPECT_LT(distance(find("Indication Hand.png").centre(), right + Point(30, -30)), 1);
   wait(1);
