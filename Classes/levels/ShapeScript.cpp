@@ -22,7 +22,7 @@ const std::vector<Point> kRing = {
     {621, 197}, {589, 183}, {556, 175}, {521, 172}, {486, 175}, {453, 183}, {421, 197}, {392, 217},
     {367, 239}, {345, 267}, {329, 298}, {318, 330}, {312, 364}, {312, 400}, {318, 434}, {329, 466},
     {345, 497}, {367, 525}, {392, 547}, {421, 567}, {453, 581}, {486, 589}, {521, 592}};
-const std::vector<Point> kBowl = {
+const std::vector<Point> kLetterP = {
     {439, 579}, {464, 579}, {486, 580}, {513, 580}, {535, 580}, {565, 576}, {591, 575}, {607, 562},
     {616, 537}, {626, 512}, {627, 486}, {627, 459}, {619, 434}, {599, 415}, {577, 402}, {559, 399},
     {522, 397}, {493, 392}, {463, 392}, {440, 396}};
@@ -59,6 +59,10 @@ const std::vector<Point> kLetterG = {
 const std::vector<Point> kLetterJ = {
     {623, 300}, {621, 273}, {613, 246}, {598, 220}, {578, 201}, {552, 188}, {525, 181}, {498, 181},
     {471, 188}, {445, 201}, {425, 220}, {410, 246}, {402, 273}, {400, 300}};
+const std::vector<Point> kLetterR = {
+    {439, 579}, {465, 580}, {493, 580}, {519, 577}, {544, 572}, {569, 564}, {593, 552}, {613, 534},
+    {627, 513}, {630, 485}, {622, 461}, {606, 441}, {584, 424}, {562, 413}, {536, 403}, {512, 398},
+    {485, 394}, {459, 392}, {431, 391}, {405, 392}};
 const std::vector<Point> kLetterS = {
     {666, 479}, {660, 505}, {648, 527}, {632, 545}, {610, 561}, {587, 573}, {564, 580}, {538, 584},
     {511, 585}, {487, 582}, {462, 576}, {438, 566}, {417, 551}, {400, 532}, {389, 509}, {385, 484},
@@ -192,7 +196,7 @@ const std::array<ShapeScript, kFigureCount> shapeScripts = {{
      .headingTrack = {1, {TurnBy{360, 2.5}}}},
     {.figure = "P", .answers = "PQRBAC", .start = {385, 579}, .firstHeading = 90,
      .steps = {Line{0.5, {385, 214}}, PenUp{}, Turn{270}, Line{0.5, {385, 579}}, PenDown{}, Turn{0},
-               Curve{1.25, kBowl}},
+               Curve{1.25, kLetterP}},
      .headingTrack = {2, {TurnBy{180, 1.25}}}},
     {.figure = "Q", .answers = "QODRCP", .start = {521, 592}, .firstHeading = 0,
      .steps = {Curve{2.5, kRing}, PenUp{}, Turn{80, kBlink}, Line{0.5 - kBlink, {580, 290}}, PenDown{},
@@ -200,7 +204,7 @@ const std::array<ShapeScript, kFigureCount> shapeScripts = {{
      .headingTrack = {1, {TurnBy{360, 2.5}}}},
     {.figure = "R", .answers = "RPSBWC", .start = {385, 579}, .firstHeading = 90,
      .steps = {Line{0.3, {385, 214}}, PenUp{}, Turn{270}, Line{0.3, {385, 579}}, PenDown{}, Turn{0},
-               Curve{1, kBowl}, Line{0.3, {640, 205}}},
+               Curve{1, kLetterR}, Line{0.3, {640, 205}}},
      .headingTrack = {1.6, {TurnBy{180, 1}, Turn{45}}}},
     {.figure = "S", .answers = "SRGQAT", .start = {666, 479}, .firstHeading = 200,
      .steps = {Curve{2.5, kLetterS}},
