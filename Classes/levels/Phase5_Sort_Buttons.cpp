@@ -23,6 +23,7 @@ constexpr std::pair<Point, Point> kGroundEdges[] = {
 
 constexpr Point kFirstCart{1200, 115};
 constexpr float kCartSpacing = 425;
+constexpr int kTrainZ = 10;
 constexpr Size kCatchSquare{200, 200};
 // Where carts are given their type, just before their sign comes into view.
 constexpr Rect kCheckZone = Rect::around({1100, 100}, {84, 84});
@@ -81,7 +82,7 @@ void Phase5_Sort_Buttons::addScenery() {
 void Phase5_Sort_Buttons::addCarts() {
   Point place = kFirstCart;
   for (Cart& cart : carts) {
-    cart.node = add(Node::create(), place, 10);
+    cart.node = add(Node::create(), place, kTrainZ);
     // A rope lies under the next cart too, which is added later.
     cart.node->addSprite("phase5_Rope_cart.png", {202, 0}, kRopeZ);
     cart.node->addSprite("phase5_Cart.png", {}, kCartZ);
@@ -113,7 +114,11 @@ void Phase5_Sort_Buttons::update() {
 void Phase5_Sort_Buttons::moveLayer() {
   for (const Cart& cart : carts) {
     Point place = cart.node->position() - Point{1, 0};
-    if (place.x <= -kCartSpacing) place.x += kCarts * kCartSpacing;
+    if (place.x <= -kCartSpacing) {
+      place.x += kCarts * kCartSpacing;
+      // Drawn last again, over the rope of the cart that it now follows.
+      cart.node->setZ(kTrainZ);
+    }
     cart.node->setPosition(place);
   }
 }

@@ -171,11 +171,10 @@ void HelloWorld::offerDailyBonus() {
 }
 
 void HelloWorld::hidemore() {
-  if (!dailyBonus_->closed()) {
+  if (const auto bonus = dailyBonus_.lock(); bonus && !bonus->closed()) {
     demoClass::QVRPromotion_HideMoreButton();
     return;
   }
-  dailyBonus_.reset();
   cancel(&HelloWorld::hidemore);
 }
 
@@ -275,6 +274,8 @@ void HelloWorld::switchSound() {
 }
 
 void HelloWorld::showMiniGames() {
+  // A bonus that is still shrinking away would freeze on top of the menu.
+  if (const auto bonus = dailyBonus_.lock()) bonus->removeFromParent();
   demoClass::ShowIadFullScreenAd();
   openMiniGameMenu();
 }

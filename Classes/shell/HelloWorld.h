@@ -48,7 +48,7 @@ class HelloWorld : public ShellScreen {
   std::vector<Ref<Sprite>> objects_;
   std::vector<Ref<Sprite>> drawers_;
   std::vector<Bug> bugs_;
-  Ref<QVRRewards> dailyBonus_;
+  std::weak_ptr<QVRRewards> dailyBonus_;
   // How much of the title has been sent on its way.
   std::size_t piecesSent_ = 0;
   std::size_t bugsSent_ = 0;

@@ -85,6 +85,12 @@ void SettingPanal::ChangeLabelSelector() {
   audio().resumeAllEffects();
 }
 
+void SettingPanal::fun_settingTouchOn() {
+  // After a quick double tap the closing flip, which waits longer, has had the last word.
+  mapButton_->setScale(1);
+  setDrawerTouch(true);
+}
+
 void SettingPanal::setDrawerTouch(bool enabled) {
   // The items are switched rather than their menus: a menu that began listening only now would be asked
   // before an overlay that has come to lie over it.

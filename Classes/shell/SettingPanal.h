@@ -18,7 +18,7 @@ class SettingPanal : public Layer {
   void Hint();
   // The Java part's message that its advertisement has gone.
   void ChangeLabelSelector();
-  void fun_settingTouchOn() { setDrawerTouch(true); }
+  void fun_settingTouchOn();
   void fun_settingTouchOff() { setDrawerTouch(false); }
   void setDrawerTouch(bool enabled);
 

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Classes/ui/GameDate.h"
 #include "engine/Engine.h"
 #include "tests/support/GameTest.h"
@@ -10,10 +14,14 @@ using GameAppTest = GameTest;
 TEST_F(GameAppTest, TheFirstLaunchSavesItsDefaultsAndNoLaterOneDoes) {
   options.date = "2025-12-31";
   step();
-  const std::pair<const char*, const char*> kDefaults[] = {
-      {"isGameLaunchFirstTime", "true"}, {"RemainingMiniGameToPlay_1", "0"}, {"RemainingMiniGameToPlay_6", "0"},
-      {"RemainingMinigameToPlay", "6"}, {"RewardDate", "31"}, {"RewardMonth", "12"}, {"RewardYear", "2025"},
-      {"TotalCoins", "0"}};
+  const std::pair<const char*, const char*> kDefaults[] = {{"isGameLaunchFirstTime", "true"},
+                                                           {"RemainingMiniGameToPlay_1", "0"},
+                                                           {"RemainingMiniGameToPlay_6", "0"},
+                                                           {"RemainingMinigameToPlay", "6"},
+                                                           {"RewardDate", "31"},
+                                                           {"RewardMonth", "12"},
+                                                           {"RewardYear", "2025"},
+                                                           {"TotalCoins", "0"}};
   for (const auto& [key, expected] : kDefaults) EXPECT_EQ(saved(key), expected) << key;
 
   set("RemainingMinigameToPlay", 2);
@@ -25,17 +33,42 @@ TEST_F(GameAppTest, TheFirstLaunchSavesItsDefaultsAndNoLaterOneDoes) {
   EXPECT_EQ(value("isEnabled9"), std::nullopt);
 }
 
+TEST(FirstLaunchTest, IsNeverMarkedDoneWithoutItsDefaultsHoweverSoonTheDiskIsFull) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  bool marked = false;
+  for (rlim_t bytes = 0; !marked && bytes < 2000; bytes += 30) {
+    Harness game;
+    const rlimit room{bytes, usual.rlim_max};
+    ::testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &room);
+    game.step();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    ::testing::internal::GetCapturedStderr();
+    marked = game.saved("isGameLaunchFirstTime").has_value();
+    for (const char* key : {"RemainingMinigameToPlay", "RewardYear", "isEnabled14", "TotalCoins"}) {
+      EXPECT_TRUE(!marked || game.saved(key)) << key << " with room for " << bytes << " bytes";
+    }
+  }
+  std::signal(SIGXFSZ, usualHandler);
+  EXPECT_TRUE(marked);
+}
+
 TEST(BonusCalendarTest, RunsOnIntoTheNextMonth) {
-  const std::pair<const char*, std::array<int, 5>> kCalendars[] = {
-      {"2025-03-30", {30, 31, 1, 2, 3}}, {"2025-04-30", {30, 1, 2, 3, 4}}, {"2025-02-27", {27, 28, 1, 2, 3}},
-      {"2028-02-27", {27, 28, 29, 1, 2}}, {"2025-12-31", {31, 1, 2, 3, 4}}};
+  const std::pair<const char*, std::array<int, 5>> kCalendars[] = {{"2025-03-30", {30, 31, 1, 2, 3}},
+                                                                   {"2025-04-30", {30, 1, 2, 3, 4}},
+                                                                   {"2025-02-27", {27, 28, 1, 2, 3}},
+                                                                   {"2028-02-27", {27, 28, 29, 1, 2}},
+                                                                   {"2025-12-31", {31, 1, 2, 3, 4}}};
   for (const auto& [date, days] : kCalendars) {
     Harness game({.date = date});
     game.step();
     for (int slot = 0; slot < 5; ++slot) {
       EXPECT_EQ(game.saved("isEnabled" + std::to_string(days[slot])), std::to_string(slot)) << date;
     }
-    for (const int damagedMonth : {-1, 0, 13}) EXPECT_EQ(GameDate::createWithCurrentTime().getNoofDays(damagedMonth), 31);
+    for (const int damagedMonth : {-1, 0, 13})
+      EXPECT_EQ(GameDate::createWithCurrentTime().getNoofDays(damagedMonth), 31);
   }
 }
 

@@ -70,6 +70,17 @@ TEST_F(DailyBonusTest, HidesTheMoreGamesButtonOnlyUntilItCloses) {
   }
 }
 
+TEST_F(DailyBonusTest, DoesNotFreezeOverAMenuOpenedWhileItShrinks) {
+  launchOn("2025-03-10");
+  tap("Rewards_TODAY.png");
+  wait(1.05);
+  ASSERT_TRUE(offered());
+  tap("mini-game.png");
+  wait(0.5);
+  EXPECT_TRUE(shows("MiniGameLevel_close.png"));
+  EXPECT_FALSE(offered());
+}
+
 TEST_F(DailyBonusTest, ADamagedCalendarOffersTheFirstCard) {
   step();
   set("isEnabled12", 7);

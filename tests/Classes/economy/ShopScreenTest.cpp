@@ -99,6 +99,17 @@ TEST_F(ShopTest, OnceClosingItSellsNothingAndIsThenFreed) {
   EXPECT_EQ(liveNodes(), nodes);
 }
 
+TEST_F(ShopTest, AClosingPopupOpensNoMenuAndIsThenFreed) {
+  openShopWith(0);
+  const int nodes = liveNodes();
+  tap(kFirstOffer);
+  tapTogether(kClosePopup, kPlayMiniGames);
+  tap(kPlayMiniGames);
+  EXPECT_FALSE(shows("MiniGameLevel_close.png"));
+  wait(0.6);
+  EXPECT_EQ(liveNodes(), nodes);
+}
+
 TEST_F(ShopTest, AShopReopenedWhileTheLastOneShrinksSellsFromItsFirstPage) {
   openShopWith(100);
   tap("nextButton.png");

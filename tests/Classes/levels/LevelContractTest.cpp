@@ -65,6 +65,16 @@ TEST_F(LevelContractTest, TheGearsButtonsWorkOnlyOnceItHasBeenOpenForASecond) {
   EXPECT_EQ(music()->volume, 0.3f);
 }
 
+TEST_F(LevelContractTest, AGearClosedAndReopenedAtOnceStillLeadsToTheMap) {
+  openRunningLevel();
+  for (const double pause : {1.0, 0.05, 1.0}) {
+    tap("setting-button.png");
+    wait(pause);
+  }
+  tap(kMapButton);
+  EXPECT_EQ(screen(), "LevelScreen");
+}
+
 TEST_F(LevelContractTest, TheMapButtonStoresTheStarsAtOnceButTheBackKeyAndHelpDropThem) {
   openRunningLevel();
   earnAStar();
@@ -116,6 +126,15 @@ TEST_F(LevelContractTest, TheMiniGameMenuStopsTheClockUntilItIsClosedOrTheJavaPa
     EXPECT_TRUE(clockRuns());
     EXPECT_EQ(screen(), "Phase2");
   }
+}
+
+TEST_F(LevelContractTest, AMenuThatWentWithItsLevelTakesNoBackKey) {
+  openRunningLevel();
+  tap("mini-game.png");
+  message(kAdvertisementClosed);
+  ASSERT_TRUE(waitForScreen("LevelScreen", 22));
+  pressBack();
+  EXPECT_EQ(screen(), "HelloWorld");
 }
 
 TEST_F(LevelContractTest, AViewScaleIsAnimatedOnTheRunningScreenAndTakenAtOnceByTheNext) {

@@ -64,6 +64,21 @@ TEST_F(JoinButtons, EightRoundsGiveFortyStarsAndFiveCoins) {
   EXPECT_EQ(savedCoins(), coins + 5);
 }
 
+TEST_F(JoinButtons, AnnouncedCoinsArePaidOnceAlsoWhenTheLevelIsLeftBeforeTheyLand) {
+  const std::function<void()> kWaysOut[] = {[this] { pressBack(); }, [this] { askForHint(); }};
+  for (const auto& leave : kWaysOut) {
+    start();
+    const int coins = savedCoins();
+    while (stars() < 40) playRound();
+    ASSERT_THAT(textIn(Rect::around({512, 384}, {400, 400})), ::testing::StartsWith("+5 "));
+    ASSERT_EQ(savedCoins(), coins);
+    leave();
+    EXPECT_EQ(savedCoins(), coins + 5);
+    wait(3);
+    EXPECT_EQ(savedCoins(), coins + 5);
+  }
+}
+
 TEST_F(JoinButtons, AWrongJoinEndsTheLevelOnlyOnceTheClockIsRed) {
   start();
   for (int round = 2; round < 6; ++round) playRound();

@@ -156,6 +156,40 @@ TEST_F(SortButtons, CartsGoOnAskingWhenTheTypeWhoseTurnItWasHasRunOut) {
   EXPECT_EQ(signs().back().picture, first);
 }
 
+TEST_F(SortButtons, ACartThatFoundTheShelfEmptyTakesNothingNotEvenWhatItsSignShows) {
+  // The step in which the third cart is due to be given its type.
+  constexpr int kThirdCartArrives = 59 + 2 * 425;
+  const std::string unchangedSign = "phase5_Buttons (10).png";
+  std::optional<Move> move;
+  do {
+    ASSERT_LT(++options.seed, 30u);
+    restart();
+    openLevel(5);
+    askForHint();
+    const long start = stepsRun();
+    wait(9);
+    sortUpTo(4);
+    // The drag takes four steps.
+    step(static_cast<int>(start + kThirdCartArrives - stepsRun()) - 4);
+    play(findMove(true).value());
+    wait(8);
+    ASSERT_EQ(signs().back().picture, unchangedSign);
+    move = findMove(true);
+  } while (!move || move->sign.picture != unchangedSign);
+
+  play(*move);
+  EXPECT_TRUE(shows(kCross));
+  EXPECT_EQ(stars(), 5);
+}
+
+TEST_F(SortButtons, EveryRopeLiesUnderTheNextCartAlsoOnTheSecondLap) {
+  openLevel(5);
+  wait(95);
+  const auto ropes = all("phase5_Rope_cart.png");
+  ASSERT_GE(ropes.size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(ropes, {}, [](const Seen& rope) { return rope.box.x; }));
+}
+
 TEST_F(SortButtons, SortsUnderAViewScale) {
   openLevel(5);
   scale("85");

@@ -1,6 +1,11 @@
 #include "Classes/locale/Language.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "Classes/app/GameApp.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Recorders.h"
 
 namespace marrowpine::testing {
 namespace {
@@ -67,6 +72,24 @@ TEST_F(LanguageTest, OtherLanguagesReadEnglishAndAMissingTextIsItsKey) {
   }
   EXPECT_EQ(QvrMultiLanguageString("No such text"), "No such text");
   EXPECT_EQ(takeMissing().size(), 1);
+}
+
+TEST(TextTableTest, IsReadOnceAndGivesEnglishWhereATranslationIsMissing) {
+  const TemporaryFolder folder;
+  const std::string file = folder.path() + "/MultiLanguage.plist";
+  std::string texts = "<string/><string>Pomme</string>";
+  for (int language = 2; language < 10; ++language) texts += "<string/>";
+  std::ofstream(file) << "<plist><dict><key>fruit</key><array>" << texts
+                      << "<string>Apple</string></array></dict></plist>";
+  HostRecorder host;
+  host.assets = host.data = folder.path();
+  const GameApp app(host, {});
+
+  host.language = "de";
+  EXPECT_EQ(QvrMultiLanguageString("fruit"), "Apple");
+  std::filesystem::remove(file);
+  host.language = "fr";
+  EXPECT_EQ(QvrMultiLanguageString("fruit"), "Pomme");
 }
 
 // The fixture fails on any missing picture, text or glyph.

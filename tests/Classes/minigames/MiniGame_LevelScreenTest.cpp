@@ -1,3 +1,4 @@
+#include "Classes/app/GameState.h"
 #include "tests/support/GameTest.h"
 
 namespace marrowpine::testing {
@@ -53,12 +54,14 @@ TEST_F(MiniGameMenuTest, TheHostSleepsAgainAfterEveryGameAndCountsItOnce) {
   EXPECT_EQ(saved("RemainingMiniGameToPlay_4"), "2");
 }
 
-TEST_F(MiniGameMenuTest, TheBackKeyAfterAGameWakesTheShopsPopup) {
+TEST_F(MiniGameMenuTest, TheBackKeyAfterAGameWakesTheShopsPopupAndLeavesTargetMode) {
   openMiniGameMenuFromShop();
   openMiniGame(4);
   pressBack();
   step(2);
+  EXPECT_TRUE(game.isComeFromToolsShopScreen);
   pressBack();
+  EXPECT_FALSE(game.isComeFromToolsShopScreen);
   set("TotalCoins", 60);
   step();
   EXPECT_EQ(textIn(find("shop_coinBord.png").box), "60");

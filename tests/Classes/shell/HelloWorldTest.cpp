@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+#include "engine/render/Picture.h"
 #include "tests/support/GameTest.h"
 
 namespace marrowpine::testing {
@@ -76,6 +78,25 @@ TEST_F(MainScreenTest, TouchedBugsRunOffAndComeHomeAndTheVoiceNeverOverlaps) {
   for (const Seen& bug : all(kWalkingBug)) EXPECT_NEAR(std::remainder(bug.rotation, 360), 0, 0.01);
   tap(homes[0]);
   EXPECT_THAT(heard(), Contains("marrowpine.ogg"));
+}
+
+// Walks that pile up look like one, but each keeps its own hold on the five pictures.
+TEST_F(MainScreenTest, TouchingBugsAgainAndAgainPilesUpNoWalks) {
+  const auto holds = [] {
+    long count = 0;
+    for (int frame = 1; frame <= 5; ++frame)
+      count += engine::Picture::load(engine::format("LevelScreen_cocK%d.png", frame)).use_count();
+    return count;
+  };
+  toMainScreen();
+  wait(14);
+  const long before = holds();
+  for (int taps = 0; taps < 3; ++taps) {
+    tap(Point{750, 385});
+    ASSERT_THAT(heard(), Contains("other button.ogg"));
+    wait(2.5);
+  }
+  EXPECT_EQ(holds(), before);
 }
 
 TEST_F(MainScreenTest, TheBackKeyClosesAnOverlayAndThenAsksForTheExitPage) {

@@ -19,7 +19,9 @@ using ::testing::HasSubstr;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
-std::string contentOf(const fs::path& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); }
+std::string contentOf(const fs::path& path) {
+  return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+}
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -135,6 +137,24 @@ TEST_F(SettingsTest, ADamagedFileReadsAsEmptyAndIsSetAside) {
     EXPECT_TRUE(fs::exists(file.string() + suffix)) << suffix;
     EXPECT_EQ(contentOf(file.string() + suffix), content) << suffix;
   }
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
+  // So deep that the path has room for the temporary file's suffix, but not for the damaged one's.
+  const std::size_t length = PATH_MAX - sizeof "/settings.xml.new";
+  std::string deep = home.path();
+  while (deep.size() + 200 < length) deep += "/" + std::string(100, 'x');
+  deep += "/";
+  deep.resize(length, 'x');
+  fs::create_directories(deep);
+  std::ofstream(deep + "/settings.xml") << "<damaged";
+
+  CaptureStderr();
+  Settings settings(deep);
+  settings.setInt("TotalCoins", 1);
+  settings.flush();
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("nor set it aside"));
+  EXPECT_EQ(contentOf(deep + "/settings.xml"), "<damaged");
 }
 
 }  // namespace
