@@ -36,7 +36,7 @@ void MiniGame_LevelScreen::init() {
 }
 
 void MiniGame_LevelScreen::choose(const MiniGameEntry& entry) {
-  if (minigameSelaction || !entry.scene) return;
+  if (minigameSelaction) return;
   minigameSelaction = true;
   const std::string badgeKey = format("RemainingMiniGameToPlay_%d", entry.number);
   if (settings().getInt(badgeKey) == 0) settings().setInt(badgeKey, 1);

@@ -131,7 +131,7 @@ void LevelScreen::removeLock() {
 }
 
 void LevelScreen::Level_Selected(const LevelEntry& level) {
-  if (overlayOpen() || (!level.locked() && !level.scene)) return;
+  if (overlayOpen()) return;
   demoClass::QVRPromotion_HideMoreButton();
   playClick();
   debugLog("Level Selected =%d", level.number - 1);

@@ -8,11 +8,9 @@ namespace marrowpine::testing {
 std::vector<ScreenRoute> allScreens() {
   std::vector<ScreenRoute> screens = {{"main", &Player::toMainScreen}, {"map", &Player::toMap}};
   for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-    if (!findLevel(level)->scene) continue;
     screens.push_back({format("level%d", level), [level](Player& player) { player.openLevel(level); }});
   }
   for (const MiniGameEntry& entry : miniGames()) {
-    if (!entry.scene) continue;
     screens.push_back({format("minigame%d", entry.number),
                        [&entry](Player& player) { player.openMiniGame(entry.number); }});
   }

@@ -1,3 +1,4 @@
+#include "Classes/app/GameState.h"
 #include "tests/support/GameTest.h"
 
 namespace marrowpine::testing {
@@ -115,6 +116,9 @@ TEST_F(ShopTest, AShopReopenedWhileTheLastOneShrinksSellsFromItsFirstPage) {
   tap("nextButton.png");
   wait(1.2);
   tap(kCloseShop);
+  game.Which_Page = 3;
+  step();
+  EXPECT_EQ(game.Which_Page, 3) << "a closing shop reports no page";
   tap(kLockedLevel);
   tap(kFirstOffer);
   EXPECT_EQ(saved("Tool1"), "true");

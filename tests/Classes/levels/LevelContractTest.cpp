@@ -157,7 +157,6 @@ TEST_F(LevelContractTest, AViewScaleIsAnimatedOnTheRunningScreenAndTakenAtOnceBy
 
 TEST_F(LevelContractTest, AHintNeverLeaksIntoTheNextLevel) {
   for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-    if (!findLevel(level)->scene) continue;
     openLevel(level);
     askForHint();
     pressBack();
