@@ -38,7 +38,8 @@ engine::Surface firstSize() {
     scale = std::min({scale, kLargestShare * room.w / engine::kWindowSize.width,
                       kLargestShare * room.h / engine::kWindowSize.height});
   }
-  return {static_cast<int>(engine::kWindowSize.width * scale), static_cast<int>(engine::kWindowSize.height * scale)};
+  return {static_cast<int>(engine::kWindowSize.width * scale),
+          static_cast<int>(engine::kWindowSize.height * scale)};
 }
 
 }  // namespace
@@ -53,16 +54,20 @@ Window::Window(bool fullscreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
 
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until it is ready: setting its limits would undo a resize made meanwhile.
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const engine::Surface size = firstSize();
-  window_ = SDL_CreateWindow("Marrowpine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  window_ = SDL_CreateWindow("Marrowpine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) giveUp(std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);
+  SDL_ShowWindow(window_);
 }
 
 Window::~Window() {
@@ -83,6 +88,8 @@ engine::Surface Window::pixelArea() const {
   return area;
 }
 
-bool Window::minimised() const { return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool Window::minimised() const {
+  return SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 }  // namespace marrowpine

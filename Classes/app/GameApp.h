@@ -17,7 +17,6 @@ class GameApp {
   void launch();
   void enterBackground();
   void enterForeground();
-  bool inBackground() const { return inBackground_; }
 
   // Runs the steps that `seconds` of real time ask for, none in the background, and tells how many.
   int advance(double seconds);

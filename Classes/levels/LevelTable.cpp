@@ -25,9 +25,9 @@ namespace marrowpine {
 namespace {
 
 constexpr LevelEntry kLevels[] = {
-    {2, "Join buttons", LevelEntry::kFree, &Phase2::scene},
-    {3, "Search buttons", LevelEntry::kFree, &Phase3::scene},
-    {4, "Float the bubble", LevelEntry::kFree, &Phase4_Bubble_Float::scene},
+    {2, "Join buttons", LevelEntry::kFree, Phase2::scene},
+    {3, "Search buttons", LevelEntry::kFree, Phase3::scene},
+    {4, "Float the bubble", LevelEntry::kFree, Phase4_Bubble_Float::scene},
     {5, "Sort buttons", 1, Phase5_Sort_Buttons::scene},
     {6, "Picnic", 2, Phase6::scene},
     {7, "Count buttons", 3, Phase7_Count_The_Buttons::scene},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/app/Sound.h"
 #include "Classes/physics/ShapeCache.h"
 #include "Classes/ui/EffectActions.h"
 
@@ -255,7 +256,7 @@ void Phase14_Bug_Saving::shiftStones(int inwards) {
 void Phase14_Bug_Saving::touchesBegan(Touches touches) {
   for (const auto& tuft : grass) {
     if (!tuft->contains(touches.front().position)) continue;
-    audio().playEffect("other button.ogg");
+    playClick();
     EffectActions::EntryAction(*tuft, 2, ActionEffects::Shake);
   }
   for (const Touch& touch : touches) {

@@ -3,8 +3,6 @@
 #include <limits>
 #include <utility>
 
-#include "Classes/ui/EffectActions.h"
-
 namespace marrowpine {
 namespace {
 
@@ -13,7 +11,6 @@ constexpr float kStarScale = 0.8f;
 constexpr int kRedStars = 30;
 constexpr int kFirstHardStars = 32;
 
-constexpr Point kLeaves[] = {{122, 780}, {379, 900}, {589, 800}, {822, 900}, {985, 800}};
 constexpr Point kDefenderStart{384, 200};
 // The part of the defender's picture that catches.
 constexpr Size kCatchShare{0.8f, 0.5f};
@@ -43,13 +40,7 @@ Phase15_Save_buttons::Phase15_Save_buttons()
 void Phase15_Save_buttons::build() {
   addSprite("phase15_ipadbg.jpg", kWindowCentre, 1);
   addSprite("phase15_ipadbg_UP.png", {512, 133}, 10);
-  for (const Point top : kLeaves) {
-    const auto& leaf = leaves.emplace_back(addSprite("phase15_Leaf1.png", top, 10));
-    leaf->setAnchor({0.5, 1});
-    const float swing = 10 + randomBelow(11);
-    leaf->run(forever(sequence(rotateBy(5, swing), rotateBy(5, -swing))));
-  }
-  addSprite("phase15_Leaf2.png", {512, 133}, 20);
+  foliage_.plantOn(*this);
   starIcon = addStarIcon(1001);
   starIcon->setScale(kStarScale);
   defenderSprite = addSprite("phase15_defander.png", kDefenderStart, 12);
@@ -176,11 +167,7 @@ void Phase15_Save_buttons::splash(const Button& button) {
 
 void Phase15_Save_buttons::touchesBegan(Touches touches) {
   const Touch& touch = touches.front();
-  for (const auto& leaf : leaves) {
-    if (!leaf->contains(touch.position)) continue;
-    audio().playEffect("other button.ogg");
-    EffectActions::EntryAction(*leaf, 0.2, ActionEffects::Pulse);
-  }
+  foliage_.touch(touch.position);
   if (dragJoint || !defenderBody->GetFixtureList()->TestPoint(toMetres(touch.position))) return;
   dragJoint = world.createMouseJoint(*groundBody, *defenderBody,
                                      {.forcePerKilogram = 1000000, .hertz = 10000, .dampingRatio = 0.1f});

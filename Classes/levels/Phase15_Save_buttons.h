@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/levels/LevelContract.h"
+#include "Classes/levels/PondFoliage.h"
 #include "Classes/physics/PhysicsWorld.h"
 
 namespace marrowpine {
@@ -51,7 +52,7 @@ class Phase15_Save_buttons : public LevelContract {
   int dragFinger = 0;
   Ref<Sprite> defenderSprite;
   Ref<Sprite> starIcon;
-  std::vector<Ref<Sprite>> leaves;
+  PondFoliage foliage_;
   std::vector<Button> buttons;
   // Seconds.
   int buttonDelay = 3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/locale/Language.h"
+#include "engine/scene/DrawNode.h"
 
 namespace marrowpine {
 namespace {
@@ -134,12 +135,11 @@ bool Phase19_Tic_Tac_Toe::Update() {
 bool Phase19_Tic_Tac_Toe::strikeLine(Mark mark) {
   for (const auto& line : kLines) {
     if (!std::ranges::all_of(line, [&](int cell) { return board[cell] == mark; })) continue;
-    const Point from = kCells[line.front()];
-    const Point span = kCells[line.back()] - from;
-    const auto stroke = addSprite("phase19_line.png", from + span / 2, kStrokeZ);
-    stroke->setScale(span.length() / stroke->size().width, 1);
-    stroke->setRotation(-toDegrees(std::atan2(span.y, span.x)));
-    onBoard.push_back(stroke);
+    const auto lineNode = add(DrawNode::create(), kStrokeZ);
+    // A white edge lifts the red off the pieces.
+    lineNode->addSegment(kCells[line.front()], kCells[line.back()], 7.5f, kWhite);
+    lineNode->addSegment(kCells[line.front()], kCells[line.back()], 5, {255, 0, 0});
+    onBoard.push_back(lineNode);
     return true;
   }
   return false;

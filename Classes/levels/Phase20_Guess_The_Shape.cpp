@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Classes/ui/EffectActions.h"
-
 namespace marrowpine {
 namespace {
 
@@ -12,7 +10,6 @@ constexpr int kFirstFatalRound = 30;
 constexpr double kRedrawSeconds = 5;
 constexpr double kPenDownSeconds = 1;
 constexpr const char* kInk = "Sorvo_wave2.plist";
-constexpr Point kLeaves[] = {{122, 780}, {379, 900}, {589, 800}, {822, 900}, {985, 800}};
 
 struct Slot {
   Point out;
@@ -67,13 +64,7 @@ void Phase20_Guess_The_Shape::build() {
   addSprite("phase20_Bg_ipad.jpg", kWindowCentre, 3);
   add(ParticleSystem::create("waterShine.plist"), kWindowCentre, 3);
   add(ParticleSystem::create("Z_brindlemoor_maze_river.plist"), kWindowCentre, 3);
-  for (const Point stalk : kLeaves) {
-    const auto leaf = leaves_.emplace_back(addSprite("phase15_Leaf1.png", stalk, 10));
-    const auto sway = static_cast<float>(10 + randomBelow(11));
-    leaf->setAnchor({0.5, 1});
-    leaf->run(forever(sequence(rotateBy(5, sway), rotateBy(5, -sway))));
-  }
-  addSprite("phase15_Leaf2.png", {512, 133}, 20);
+  foliage_.plantOn(*this);
   addStarIcon(999)->setScale(0.8f);
   hopper_ = addSprite("phase20_hopper.png", {414, 454}, 10);
   for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -160,11 +151,7 @@ void Phase20_Guess_The_Shape::removePartical() {
 
 void Phase20_Guess_The_Shape::touchesBegan(Touches touches) {
   for (const Touch& touch : touches) {
-    for (const Ref<Sprite>& leaf : leaves_) {
-      if (!leaf->contains(touch.position)) continue;
-      audio().playEffect("other button.ogg");
-      EffectActions::EntryAction(*leaf, 0.2, ActionEffects::Pulse);
-    }
+    foliage_.touch(touch.position);
     makeWave(touch.position);
     for (int slot = 0; slot < kSlotCount && !answered_; ++slot) {
       if (answerButtons_[slot]->contains(touch.position)) answer(slot);
@@ -183,6 +170,7 @@ void Phase20_Guess_The_Shape::makeWave(Point point) {
 
 void Phase20_Guess_The_Shape::answer(int slot) {
   Sprite& button = *answerButtons_[slot];
+  audio().preloadEffect("shapes tap.ogg");
   if (slot == rightSlot()) {
     praise(button.position());
   } else if (round_ >= kFirstFatalRound) {

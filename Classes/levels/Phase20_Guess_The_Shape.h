@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/levels/LevelContract.h"
+#include "Classes/levels/PondFoliage.h"
 #include "Classes/levels/ShapeScript.h"
 
 namespace marrowpine {
@@ -46,7 +47,7 @@ class Phase20_Guess_The_Shape : public LevelContract {
   std::array<int, kSlotCount> answerSlots_{};
   std::array<Ref<Sprite>, kSlotCount> answerButtons_;
   std::array<Ref<Label>, kSlotCount> answerLabels_;
-  std::vector<Ref<Sprite>> leaves_;
+  PondFoliage foliage_;
   std::vector<Ref<ParticleSystem>> penTrail_;
   Ref<Sprite> hopper_;
 };

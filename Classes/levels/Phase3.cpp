@@ -1,6 +1,7 @@
 #include "Classes/levels/Phase3.h"
 
 #include "Classes/levels/Garden.h"
+#include "Classes/ui/Insects.h"
 
 namespace marrowpine {
 namespace {
@@ -68,7 +69,7 @@ void Phase3::plantGarden() {
   for (Ant& ant : ants_) {
     ant.sprite = field_->addSprite("LevelScreen_Ant1.png", {200, 200});
     ant.previous = ant.sprite->position();
-    ant.sprite->run(forever(animate(0.2 + 0.3 * randomFraction(), numbered("LevelScreen_Ant%d.png", 1, 5))));
+    ant.sprite->run(walking(kAnt, 0.2 + 0.3 * randomFraction()));
     walkWithin(*ant.sprite, lawn);
   }
 

@@ -78,7 +78,7 @@ void Bubblel_Shooter::fingerDown(const Touch& touch) {
 }
 
 void Bubblel_Shooter::fingerMoved(const Touch& touch) {
-  bowLayer->setRotation(aimFrom(kBow, touch.position) - kRestingAim);
+  bowLayer->setRotation(headingOf(touch.position - kBow) - kRestingAim);
 }
 
 void Bubblel_Shooter::Shoot() {

@@ -79,7 +79,7 @@ void ShootTheJelly_Playarea::onEnd() {
 
 bool ShootTheJelly_Playarea::aimAt(Point point) {
   if (point.y < kLowestTouchY) return false;
-  characterLayer->setRotation(aimFrom(kAimOrigin, point));
+  characterLayer->setRotation(headingOf(point - kAimOrigin));
   return true;
 }
 

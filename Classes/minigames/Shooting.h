@@ -5,9 +5,6 @@
 
 namespace marrowpine {
 
-// The rotation that turns something pointing up at `from` towards `to`.
-inline float aimFrom(Point from, Point to) { return toDegrees(std::atan2(to.x - from.x, to.y - from.y)); }
-
 // The endless quiver of a balloon or a jelly.
 inline Action wobble() { return forever(sequence(scaleTo(0.15, 1, 0.9f), scaleTo(0.15, 1))); }
 

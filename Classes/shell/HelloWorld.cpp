@@ -7,6 +7,7 @@
 #include "Classes/locale/Language.h"
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/ui/EffectActions.h"
+#include "Classes/ui/Insects.h"
 
 namespace marrowpine {
 namespace {
@@ -93,8 +94,6 @@ constexpr BugGroup kBugGroups[] = {
     {0, {-300, 300}, {0, 1}, -90, 90},
 };
 
-Action walking() { return forever(animate(0.1, numbered("LevelScreen_cocK%d.png", 1, 5))); }
-
 }  // namespace
 
 void HelloWorld::init() {
@@ -157,7 +156,7 @@ void HelloWorld::addBugsAndButtons() {
     const auto sprite = addSprite("LevelScreen_cocK1.png", bug.start, 3);
     sprite->setScale(0.9f);
     sprite->setRotation(kBugGroups[bugs_.size() / kGroupSize].startRotation);
-    bugs_.push_back({sprite, sprite->run(walking())});
+    bugs_.push_back({sprite, sprite->run(walking(kCockroach))});
   }
 }
 
@@ -212,7 +211,7 @@ void HelloWorld::Bugs_Animation() {
   TitleSound();
   for (Bug& bug : bugs_) {
     bug.sprite->stop(bug.walk);
-    bug.walk = bug.sprite->run(walking());
+    bug.walk = bug.sprite->run(walking(kCockroach));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/shell/LevelButton.h"
 #include "Classes/shell/StarCollection.h"
 #include "Classes/ui/BeganMenu.h"
+#include "Classes/ui/Insects.h"
 
 namespace marrowpine {
 namespace {
@@ -50,9 +51,9 @@ struct Critter {
 };
 
 constexpr Critter kCritters[] = {
-    {"LevelScreen_Ant%d.png", {220, 60}, 0, 1},     {"LevelScreen_Beetle%d.png", {500, 175}, 90, 0.9},
-    {"LevelScreen_Bug%d.png", {930, 500}, 0, 0.8},  {"LevelScreen_Bug2_%d.png", {90, 520}, 0, 1},
-    {"LevelScreen_cocK%d.png", {70, 150}, 90, 0.9},
+    {kAnt, {220, 60}, 0, 1},          {kBeetle, {500, 175}, 90, 0.9},
+    {kBug, {930, 500}, 0, 0.8},       {"LevelScreen_Bug2_%d.png", {90, 520}, 0, 1},
+    {kCockroach, {70, 150}, 90, 0.9},
 };
 
 Point stripPositionFor(int page) { return {static_cast<float>(1 - page) * kWindowSize.width, 0}; }
@@ -85,10 +86,7 @@ void LevelScreen::addGarden() {
   for (const Scenery& piece : kScenery) addSprite(piece.picture, piece.position);
   addSprite("LevelScreen_Leaf3.png", {512, 740})->setFlippedY(true);
   for (const Critter& critter : kCritters) {
-    const auto frames = numbered(critter.frames, 1, 5);
-    const auto sprite = addSprite(frames.front(), critter.position, 1);
-    sprite->setRotation(critter.rotation);
-    sprite->run(forever(animate(critter.secondsPerFrame, frames)));
+    add(createWalker(critter.frames, critter.rotation, critter.secondsPerFrame), critter.position, 1);
   }
 }
 

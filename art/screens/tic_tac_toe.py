@@ -48,7 +48,6 @@ def plaque(left, right, pile, colour):
 
 sprite("phase19_cross.png", 94, 94, shadowed(cross(), lift=2))
 sprite("phase19_circle.png", 94, 94, shadowed(ring(), lift=2))
-sprite("phase19_line.png", 320, 16, stroke("M-152 0H152", PAPER, 15), stroke("M-152 0H152", "#ff0000", 10))
 sprite("phase19_Playarea.png", 660, 580, shadowed(cloth(), lift=3), shadowed(quilt(), lift=6))
 sprite("phase19_nameback.png", 680, 140, shadowed(plaque(250, 566, 287, PLUM), plaque(560, 790, 590, ORANGE), lift=4))
 picture("phase19_Border_left.png", 240, 640, shadowed(

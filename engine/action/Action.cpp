@@ -143,10 +143,6 @@ Action fadeIn(double duration) { return change(duration, fading(0, 255)); }
 
 Action fadeOut(double duration) { return change(duration, fading(255, 0)); }
 
-Action fadeTo(double duration, int opacity) {
-  return tween(duration, [=](Node& node) { return fading(node.opacity(), opacity); });
-}
-
 Action progressFromTo(double duration, float from, float to) {
   return change(duration, [=](Node& node, float fraction) {
     dynamic_cast<RadialProgress&>(node).setPercent(std::lerp(from, to, fraction));

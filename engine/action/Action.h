@@ -62,10 +62,9 @@ Action scaleTo(double duration, float scaleX, float scaleY);
 // Degrees, clockwise. rotateTo takes the short way round; exactly half a turn goes clockwise.
 Action rotateTo(double duration, float degrees);
 Action rotateBy(double duration, float degrees);
-// fadeIn starts from 0 and fadeOut from 255, whatever the node's opacity; fadeTo starts from the node's.
+// fadeIn starts from 0 and fadeOut from 255, whatever the node's opacity.
 Action fadeIn(double duration);
 Action fadeOut(double duration);
-Action fadeTo(double duration, int opacity);
 // For a RadialProgress; percentages.
 Action progressFromTo(double duration, float from, float to);
 // For a Sprite: shows the pictures in turn and stays on the last.

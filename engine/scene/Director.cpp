@@ -28,10 +28,6 @@ void Director::popScene() {
   requested_ = {};
 }
 
-void Director::popToRootScene() {
-  while (stack_.size() > 1) popScene();
-}
-
 void Director::shutDown() {
   finishTransition();
   while (!stack_.empty()) dropTopScene();

@@ -22,7 +22,6 @@ class Director {
   void pushScene(Ref<Scene> scene);
   // Resumes every node of the scene that returns. The last scene is never popped.
   void popScene();
-  void popToRootScene();
   // Drops every scene at once.
   void shutDown();
   // Whether a change is pending or a transition runs; no input is delivered meanwhile.

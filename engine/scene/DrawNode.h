@@ -16,7 +16,6 @@ class DrawNode : public Node {
   void addSegment(Point from, Point to, float radius, Colour colour, int opacity = 255);
   // Filled; it must be convex.
   void addPolygon(std::span<const Point> corners, Colour colour, int opacity = 255);
-  void clear() { shapes_.clear(); }
 
   void draw(DrawList& list, const Transform& toScreen) override;
 

@@ -70,8 +70,6 @@ class Node : public std::enable_shared_from_this<Node> {
   int z() const { return z_; }
   // Draws the node last among its siblings of that z.
   void setZ(int z);
-  int tag() const { return tag_; }
-  void setTag(int tag) { tag_ = tag; }
 
   // ---- Place and looks.
   Point position() const { return position_; }
@@ -180,7 +178,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Size size_;
   float rotation_ = 0;
   int z_ = 0;
-  int tag_ = -1;
   int opacity_ = 255;
   Colour colour_;
   bool visible_ = true;

@@ -113,14 +113,6 @@ ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::stopEmitting() { state_->emitting = false; }
 
-void ParticleSystem::restart() {
-  state_->particles.clear();
-  state_->lastPlace.reset();
-  state_->emittedSeconds = 0;
-  state_->birthsOwed = 0;
-  state_->emitting = true;
-}
-
 bool ParticleSystem::finished() const { return !state_->emitting && state_->particles.empty(); }
 
 void ParticleSystem::update() {

@@ -16,8 +16,6 @@ class ParticleSystem : public Node {
 
   // Ends only the emission; the particles live out their lives.
   void stopEmitting();
-  // Drops all particles and emits anew, also after it has finished.
-  void restart();
   // No longer emitting, and the last particle is gone.
   bool finished() const;
   void removeWhenFinished() { removeWhenFinished_ = true; }

@@ -76,6 +76,7 @@ class RealWindow(ProgramTest):
         game = self.spawn([PROGRAM, *options], stderr=self.enterContext(self.log.open("w")))
         self.window = self.until("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "Marrowpine"))
         self.size = (1200, 600)
+        self.until("a first picture", lambda: self.brightness((512, 100)) > 0)
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, *self.size, "windowfocus", self.window)
         self.until("the splash in the far corner", lambda: self.brightness((1000, 20)) > 0)
         return game

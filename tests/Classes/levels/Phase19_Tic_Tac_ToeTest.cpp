@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* kCross = "phase19_cross.png";
 constexpr const char* kCircle = "phase19_circle.png";
-constexpr const char* kStroke = "phase19_line.png";
 constexpr Point kPile{590, 165};
 constexpr Point kCells[] = {{323, 569}, {474, 569}, {628, 586}, {330, 435}, {482, 435},
                             {638, 435}, {324, 300}, {483, 300}, {629, 300}};
@@ -48,6 +47,13 @@ double prospect(const std::string& board, char turn, Outcome wish) {
 
 class TicTacToe : public GameTest {
  protected:
+  bool showsRedStroke() {
+    const std::vector<std::uint8_t> rgba = pixels().rgba;
+    int red = 0;
+    for (std::size_t at = 0; at < rgba.size(); at += 4)
+      red += rgba[at] == 255 && rgba[at + 1] + rgba[at + 2] == 0;
+    return red > 1000;
+  }
   std::string board() {
     std::string marks = kEmpty;
     for (const Seen& seen : look()) {
@@ -100,15 +106,15 @@ TEST_F(TicTacToe, AWinEarnsAStarADrawNothingAndALossEndsTheLevel) {
   playUntil(Outcome::Win);
   EXPECT_THAT(heard(), Contains("Wow you win.ogg"));
   EXPECT_EQ(stars(), 1);
-  EXPECT_TRUE(shows(kStroke));
+  EXPECT_TRUE(showsRedStroke());
   snapshot("level19-win");
   wait(1);
   EXPECT_EQ(board(), kEmpty);
-  EXPECT_FALSE(shows(kStroke));
+  EXPECT_FALSE(showsRedStroke());
 
   int wins = 1;
   while (play(Outcome::Draw) == Outcome::Win) ++wins;
-  EXPECT_FALSE(shows(kStroke));
+  EXPECT_FALSE(showsRedStroke());
   wait(1);
   EXPECT_EQ(board(), kEmpty);
 

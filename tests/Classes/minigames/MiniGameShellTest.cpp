@@ -1,17 +1,8 @@
 // What every mini-game owes to its frame, tried on each of them.
-#include "Classes/minigames/MiniGameTable.h"
 #include "tests/support/MiniGameTest.h"
 
 namespace marrowpine::testing {
 namespace {
-
-std::vector<int> playableGames() {
-  std::vector<int> numbers;
-  for (const MiniGameEntry& entry : miniGames()) {
-    if (entry.scene) numbers.push_back(entry.number);
-  }
-  return numbers;
-}
 
 class MiniGameShellTest : public ::testing::WithParamInterface<int>, public MiniGameTest {
  protected:
@@ -183,7 +174,7 @@ TEST_P(MiniGameShellTest, OnlyTheFirstOfSeveralExitsCounts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, MiniGameShellTest, ::testing::ValuesIn(playableGames()),
+INSTANTIATE_TEST_SUITE_P(Each, MiniGameShellTest, ::testing::Range(1, 7),
                          [](const auto& test) { return kMiniGameFacts[test.param - 1].screen; });
 
 }  // namespace

@@ -207,8 +207,9 @@ TEST_F(RendererTest, SegmentsHaveRoundEndsAndPolygonsAreFilled) {
   shapes->addSegment({0, 0}, {100, 0}, 20, kPureRed);
   EXPECT_EQ(drawnBox(), (Rect{80, 80, 140, 40}));
   EXPECT_EQ(at(82, 82), kBlack);
-  shapes->clear();
-  shapes->addPolygon(std::array<Point, 4>{{{0, 0}, {50, 0}, {50, 30}, {0, 30}}}, kPureGreen, 128);
+  shapes->removeFromParent();
+  stage->add(DrawNode::create(), {100, 100})
+      ->addPolygon(std::array<Point, 4>{{{0, 0}, {50, 0}, {50, 30}, {0, 30}}}, kPureGreen, 128);
   EXPECT_EQ(drawnBox(), (Rect{100, 100, 50, 30}));
   EXPECT_THAT(at(102, 127), IsAbout(0, 128, 0));
 }

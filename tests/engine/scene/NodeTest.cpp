@@ -108,9 +108,9 @@ TEST_F(NodeTest, BoxesFollowAnchorScaleAndClockwiseRotation) {
 }
 
 TEST_F(NodeTest, DrawsByZThenInTheOrderAddedAndSkipsWhatIsHidden) {
-  const auto child = [this](int tag, int z) {
+  const auto child = [this](int mark, int z) {
     const auto node = ticker->add(Node::create(), z);
-    node->setTag(tag);
+    node->setOpacity(mark);
     return node;
   };
   child(1, 5);
@@ -120,8 +120,8 @@ TEST_F(NodeTest, DrawsByZThenInTheOrderAddedAndSkipsWhatIsHidden) {
   child(5, 0)->setVisible(false);
   raised->setZ(5);
   std::vector<int> order;
-  ticker->visitVisible([&](Node& node, const Transform&) { order.push_back(node.tag()); });
-  EXPECT_THAT(order, ElementsAre(4, -1, 1, 3, 2));
+  ticker->visitVisible([&](Node& node, const Transform&) { order.push_back(node.opacity()); });
+  EXPECT_THAT(order, ElementsAre(4, 255, 1, 3, 2));
 }
 
 TEST_F(NodeTest, AMissingFileIsAnEmptySpriteOrSilenceAndIsReported) {

@@ -11,11 +11,13 @@ class ParticleSystemTest : public DrawingFixture {
  protected:
   // At (100, 100); its particles are squares of 10 points.
   Ref<ParticleSystem> emitter(const std::map<std::string, double>& numbers, std::string entries = "") {
-    for (const auto& [key, value] : numbers) entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
+    for (const auto& [key, value] : numbers)
+      entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
     writePicture("speck.png", {"w"}, 4);
-    writeAsset("effect.plist",
-               "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
-                   entries + "</dict></plist>");
+    writeAsset(
+        "effect.plist",
+        "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
+            entries + "</dict></plist>");
     return stage->add(ParticleSystem::create("effect.plist"), {100, 100});
   }
 
@@ -26,7 +28,7 @@ class ParticleSystemTest : public DrawingFixture {
   }
 };
 
-TEST_F(ParticleSystemTest, ABurstEndsRestartsAndRemovesItself) {
+TEST_F(ParticleSystemTest, ABurstEndsAndRemovesItself) {
   const auto burst = emitter({{"rate", 100}, {"duration", 0.2}, {"life", 0.5}});
   EXPECT_FALSE(burst->finished());
   EXPECT_EQ(particlesAfter(20), 20u);
@@ -35,10 +37,8 @@ TEST_F(ParticleSystemTest, ABurstEndsRestartsAndRemovesItself) {
   EXPECT_TRUE(burst->finished());
   EXPECT_FALSE(burst->appearance().picture);
 
-  burst->restart();
   burst->removeWhenFinished();
-  EXPECT_EQ(particlesAfter(20), 20u);
-  step(25);
+  step();
   EXPECT_EQ(burst->parent(), nullptr);
 }
 
@@ -62,9 +62,17 @@ TEST_F(ParticleSystemTest, AMovingEmitterLeavesAnUnbrokenTrailButNoneAcrossAJump
 }
 
 TEST_F(ParticleSystemTest, AParticleFliesFallsGrowsAndFadesAndTheEmitterScalesIt) {
-  const auto one = emitter({{"capacity", 1}, {"rate", 60}, {"life", 2}, {"angle", 90}, {"speed", 80},
-                            {"gravityX", 100}, {"endSize", 30}, {"endOpacity", 0}, {"fadeFrom", 1.0 / 3}},
-                           "<key>colours</key><array><string>#ff8000</string></array><key>additive</key><true/>");
+  const auto one =
+      emitter({{"capacity", 1},
+               {"rate", 60},
+               {"life", 2},
+               {"angle", 90},
+               {"speed", 80},
+               {"gravityX", 100},
+               {"endSize", 30},
+               {"endOpacity", 0},
+               {"fadeFrom", 1.0 / 3}},
+              "<key>colours</key><array><string>#ff8000</string></array><key>additive</key><true/>");
   step(61);
   EXPECT_EQ(drawnBox(), (Rect{140, 170, 20, 20}));
   one->setScale(2);

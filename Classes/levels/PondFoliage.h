@@ -1,0 +1,17 @@
+// The greenery of the two levels at the pond: swaying vines that answer a touch, and leaves along the bottom.
+#pragma once
+
+#include "Classes/app/Prelude.h"
+
+namespace marrowpine {
+
+class PondFoliage {
+ public:
+  void plantOn(Node& level);
+  void touch(Point point) const;
+
+ private:
+  std::vector<Ref<Sprite>> leaves_;
+};
+
+}  // namespace marrowpine
