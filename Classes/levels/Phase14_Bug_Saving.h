@@ -51,6 +51,8 @@ class Phase14_Bug_Saving : public LevelContract {
   void touchesCancelled(Touches touches) override { touchesEnded(touches); }
   void placePin(float scale);
   void parkPin();
+  // With touch off, the lifting of the fingers would go unheard.
+  void onEnd() override { parkPin(); }
 
   PhysicsWorld world;
   Thing stoneLeft, stoneRight, pin;

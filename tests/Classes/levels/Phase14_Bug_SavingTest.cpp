@@ -18,9 +18,18 @@ class SaveBugs : public GameTest {
     openLevel(14);
     wait(2.6);
   }
-  void holdPin(Point middle) {
-    down(0, middle - kHalfSpan);
-    down(1, middle + kHalfSpan);
+  void startAfresh() {
+    askForHint();
+    wait(2.6);
+  }
+  void holdPin(Point middle, Point halfSpan = kHalfSpan) {
+    down(0, middle - halfSpan);
+    down(1, middle + halfSpan);
+    step();
+  }
+  void liftPin() {
+    up(0, {});
+    up(1, {});
     step();
   }
   // Where the next button comes straight down from the top.
@@ -41,9 +50,33 @@ class SaveBugs : public GameTest {
     ASSERT_TRUE(waitUntil([&] { return stars() > before; }, 1));
     step(5);
     if (before == 3) snapshot("level14-play");
-    up(0, {});
-    up(1, {});
-    step();
+    liftPin();
+  }
+  // A pin laid right on a button sends it up aslant, which seldom knocks the next one aside.
+  void pinDownNext() {
+    nextButton();
+    waitUntil([this] { return find(kButtons).centre().y < 640; }, 1);
+    holdPin(find(kButtons).centre());
+    step(2);
+    liftPin();
+  }
+  // The button that falls straight down at x.
+  std::optional<Point> fallingAt(float x) {
+    for (const Seen& button : all(kButtons)) {
+      if (button.centre().x == x) return button.centre();
+    }
+    return std::nullopt;
+  }
+  // Lays the pin aslant on a neighbour, if there is one, so that only its picture reaches the button.
+  bool brush(Point button) {
+    for (const Seen& neighbour : all(kButtons)) {
+      const Point way = button - neighbour.centre();
+      if (way.length() < 110 || std::max(std::abs(way.x), std::abs(way.y)) > 160) continue;
+      holdPin(neighbour.centre(), {80, way.x * way.y > 0 ? -80 : 80});
+      liftPin();
+      return true;
+    }
+    return false;
   }
   float leftStone() { return find("phase14_ston_L.png").centre().x; }
 };
@@ -59,18 +92,56 @@ TEST_F(SaveBugs, SavesPartTheStonesAndAStruckBugEndsTheLevelOnceTheStarIsRed) {
   EXPECT_FALSE(shows("Star_red.png"));
   EXPECT_THAT(heard(), Not(Contains("insect ouch 2.ogg")));
   ASSERT_TRUE(waitFor("Star_red.png", 4)) << "buttons now come every second";
-  expectLevelEnds(14, 27, 120);
+  holdPin({40, 450}, {0, 100});
+  ASSERT_TRUE(waitUntil([this] { return showsResult(); }, 120));
+  EXPECT_FALSE(shows(kPin));
+  expectLevelEnds(14, 27, 0);
+}
+
+TEST_F(SaveBugs, AButtonSavedWithoutBeingFlungFallsThroughTheBugs) {
+  start();
+  // From the 27th button on, a flung one meets the next on its way up.
+  for (bool overBug = false; !overBug;) {
+    ASSERT_LT(stepsRun(), 5000000);
+    startAfresh();
+    while (stars() < 27) ASSERT_NO_FATAL_FAILURE(saveAt(nextButton()));
+    if (!waitUntil([this] { return shows(kButtons) && brush(find(kButtons).centre()); }, 0.5)) continue;
+    const float x = find(kButtons).centre().x;
+    if (stars() != 28 || !waitUntil([&] { return fallingAt(x) && fallingAt(x)->y < 250; }, 2)) continue;
+    overBug = std::ranges::any_of(all("phase14_Bug_?.png"),
+                                  [x](const Seen& bug) { return std::abs(bug.centre().x - x) < 60; });
+  }
+  heard();
+  wait(0.3);
+  EXPECT_THAT(heard(), Not(Contains("insect ouch 2.ogg")));
+}
+
+TEST_F(SaveBugs, TheFloodFrom152StarsBringsTheBonus) {
+  start();
+  const int coins = savedCoins();
+  // Two saves at once can skip the count; then the play starts over.
+  while (stars() != 200) {
+    startAfresh();
+    while (stars() < 152) pinDownNext();
+    for (int steps = 0; stars() < 200; ++steps) {
+      ASSERT_EQ(savedCoins(), coins);
+      holdPin({200 + steps * 30 % 720, 620});
+    }
+    liftPin();
+  }
+  wait(0.2);
+  EXPECT_GT(all(kButtons).size(), 20u);
+  expectLevelEnds(14, 200, 3);
+  EXPECT_EQ(savedCoins(), coins + 5);
 }
 
 TEST_F(SaveBugs, AnEarlyHitFreezesEveryBugForASecondAndWhatHasLeftIsFreed) {
   start();
   // At the first pace, bugs are far to the right whenever a button lands; saves widen the fall to there.
-  for (float x = nextButton(); x < 760; x = nextButton()) {
+  // The tenth button and the twenty-first land just after the twelfth bug and the twenty-third have set off.
+  for (float x = nextButton(); x < 760 || stars() % 11 != 9; x = nextButton()) {
     ASSERT_NO_FATAL_FAILURE(saveAt(x));
-    if (stars() < 25) continue;
-    // The pace is about to change: start afresh.
-    askForHint();
-    wait(2.6);
+    if (stars() == 21) startAfresh();
   }
   ASSERT_TRUE(waitFor(kHurtBug, 2));
   const auto frozen = all("phase14_Bug_?.png");

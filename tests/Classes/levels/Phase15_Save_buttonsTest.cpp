@@ -35,7 +35,7 @@ class SaveButtons : public GameTest {
       before = now;
       return stars() >= count;
     };
-    ASSERT_TRUE(waitUntil(caught, 200));
+    ASSERT_TRUE(waitUntil(caught, 300));
     up(0, {});
     step();
   }
@@ -74,6 +74,17 @@ TEST_F(SaveButtons, ThrowsFromBothSidesEarnStarsAndASplashEndsTheLevelOnlyFrom32
   catchUpTo(32);
   hide();
   expectLevelEnds(15, stars(), 5);
+}
+
+TEST_F(SaveButtons, AThrowFromTheRightAt200StarsBringsTheBonus) {
+  openLevel(15);
+  wait(2);
+  const int coins = savedCoins();
+  catchUpTo(199);
+  EXPECT_EQ(savedCoins(), coins);
+  catchUpTo(200);
+  expectLevelEnds(15, stars(), 5);
+  EXPECT_EQ(savedCoins(), coins + 5);
 }
 
 TEST_F(SaveButtons, TheDefenderFollowsTheFingerThatTookItAndNoOtherUnderAViewScale) {

@@ -39,6 +39,20 @@ class Phase18Test : public GameTest {
     }
     step();
   }
+  // Each halt stops the batteries in their fall and puts off the traffic, while the power drains as ever.
+  void driveAndHalt(int steps, float towardsX) {
+    drive(180);
+    for (; steps > 0; --steps) chase("", towardsX);
+    up(0, kWheel);
+    up(1, kThrottle);
+    step(20);
+  }
+  // Also those above the window, the oldest first.
+  std::vector<Seen> batteries() {
+    std::vector<Seen> found = look();
+    std::erase_if(found, [](const Seen& seen) { return seen.picture != "phase18_Battery.png"; });
+    return found;
+  }
 };
 
 TEST_F(Phase18Test, TwoFingersSteerAndDriveAtThreeSpeedsUntilTheBatteryIsEmpty) {
@@ -92,6 +106,33 @@ TEST_F(Phase18Test, BatteriesKeepTheCarGoingPastTheBonusAndSpentThingsAreFreed) 
   EXPECT_TRUE(planeSeen);
   EXPECT_THAT(heard(), ::testing::IsSupersetOf({"power charge 2.ogg", "accident with car.ogg"}));
   EXPECT_EQ(savedCoins(), 5);
+}
+
+TEST_F(Phase18Test, ANewBatteryChargesThoughAnOldOneLeavesTheRoadFirst) {
+  start();
+  while (bars() > 1) driveAndHalt(19, 670);
+  ASSERT_EQ(batteries().size(), 2u);
+  const float newX = batteries().back().centre().x;
+  drive(180);
+  while (batteries().size() == 2) chase("", newX);
+  ASSERT_EQ(bars(), 1u) << "the old one was to be missed";
+  while (bars() == 1) chase("", newX);
+  EXPECT_EQ(bars(), 8u);
+}
+
+TEST_F(Phase18Test, ABatteryThatArrivesAsTheCarRollsOutIsTooLate) {
+  start();
+  while (bars() > 4) driveAndHalt(100, 670);
+  while (bars() > 1) driveAndHalt(batteries().empty() ? 0 : 100, 670);
+  const float x = batteries().at(0).centre().x;
+  for (int halts = 0; halts < 7; ++halts) driveAndHalt(0, x);
+  drive(200);
+  while (bars() == 1) chase("", x);
+  ASSERT_EQ(bars(), 0u);
+  wait(0.6);
+  EXPECT_TRUE(find("phase18_Battery.png").box.intersects(find("phase18_Car_Main.png").box));
+  EXPECT_EQ(bars(), 0u);
+  EXPECT_THAT(heard(), Not(Contains("power charge 2.ogg")));
 }
 
 TEST_F(Phase18Test, APumpkinSoundsOnceAndJamsTheThrottleOnlyUntilTheHalt) {
