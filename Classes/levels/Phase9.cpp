@@ -171,18 +171,21 @@ void Phase9::releaseKeyOf(int finger) {
 void Phase9::touchesBegan(Touches touches) {
   const Touch& touch = touches.front();
   const auto key = keyAt(touch.position);
-  if (!key || awaitingReplay_) return;
-  keys[*key].finger = touch.id;
-  showKey(*key, true);
-  Play_Sound(*key);
-  if (*key != note(notesPlayed)) Wrong_Key_Press_Begin(touch.position);
+  if (key && !awaitingReplay_) {
+    keys[*key].finger = touch.id;
+    showKey(*key, true);
+    Play_Sound(*key);
+    if (*key != note(notesPlayed)) Wrong_Key_Press_Begin(touch.position);
+  }
+  spentFingers_.erase(touch.id);
+  if (awaitingReplay_) spentFingers_.insert(touch.id);
 }
 
 void Phase9::touchesEnded(Touches touches) {
   const Touch& touch = touches.front();
   releaseKeyOf(touch.id);
   const auto key = keyAt(touch.position);
-  if (!key || awaitingReplay_) return;
+  if (spentFingers_.erase(touch.id) || !key || awaitingReplay_) return;
   *key == note(notesPlayed) ? Right_Key_Press_End(touch.position) : replayRound();
 }
 

@@ -2,6 +2,8 @@
 // back.
 #pragma once
 
+#include <set>
+
 #include "Classes/levels/LevelContract.h"
 
 namespace marrowpine {
@@ -47,6 +49,8 @@ class Phase9 : public LevelContract {
   int notesPlayed = 0;
   // From a wrong key until the round has been played again, fingers only let go of their keys.
   bool awaitingReplay_ = false;
+  // Those that came down on a wrong key or during that wait. However long they stay, their end means nothing.
+  std::set<int> spentFingers_;
   std::array<Key, 8> keys;
   Ref<Label> noteDisplay;
   Ref<Sprite> listenPanel;

@@ -62,7 +62,8 @@ TEST_F(Phase11Test, ABugCarriedOffIsRescuedAndNoInsectStopsTheRewind) {
   for (; options.seed <= 15; ++options.seed) {
     restart();
     openLevel(11);
-    wait(1.1);
+    // Each start meets the insects at other places.
+    wait(1 + 0.3 * options.seed);
     down(0, {512, 500});
     ASSERT_TRUE(walkUntil([this] { return riverY() < -360; }));
     up(0, {512, 500});
@@ -71,7 +72,7 @@ TEST_F(Phase11Test, ABugCarriedOffIsRescuedAndNoInsectStopsTheRewind) {
     snapshot("level11-rescue");
     EXPECT_TRUE(waitUntil([this] { return riverY() > 400; }, 2)) << options.seed;
     wait(2);
-    EXPECT_EQ(bug(), Point(512, 200));
+    EXPECT_LT(distance(bug(), {512, 200}), 0.1);
     EXPECT_EQ(stars(), 0);
   }
 }

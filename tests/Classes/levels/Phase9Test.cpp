@@ -69,7 +69,7 @@ TEST_F(Phase9Test, HoweverAKeyIsGotWrongTheSameRoundIsPlayedOnceMore) {
     for (const auto& mistake : kMistakes) {
       mistake();
       EXPECT_EQ(listen(), played);
-      cancel(0);
+      up(0, key('3'));
       wait(3);
       EXPECT_THAT(heard(), IsEmpty());
       EXPECT_EQ(stars(), round - 1);
