@@ -108,6 +108,22 @@ TEST_F(Phase18Test, BatteriesKeepTheCarGoingPastTheBonusAndSpentThingsAreFreed) 
   EXPECT_EQ(savedCoins(), 5);
 }
 
+TEST_F(Phase18Test, ACarThatIsShovedAsideSoundsOnceAndChangesNothing) {
+  constexpr char kTraffic[] = "phase18_Car_[Gp]*";
+  start();
+  drive(180);
+  while (!shows(kTraffic) || find(kTraffic).centre().y > 400) chase("", 740);
+  heard();
+  while (std::ranges::count(heard(), "accident with car.ogg") == 0) {
+    ASSERT_TRUE(shows(kTraffic));
+    chase(kTraffic, 0);
+  }
+  for (int steps = 0; steps < 5; ++steps) chase(kTraffic, 0);
+  EXPECT_THAT(heard(), Not(Contains("accident with car.ogg")));
+  push(200);
+  EXPECT_EQ(roadSpeed(), 18);
+}
+
 TEST_F(Phase18Test, ANewBatteryChargesThoughAnOldOneLeavesTheRoadFirst) {
   start();
   while (bars() > 1) driveAndHalt(19, 670);
