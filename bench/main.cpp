@@ -5,8 +5,8 @@
 #include <iostream>
 #include <numeric>
 
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Director.h"
 #include "tests/support/RandomPlayer.h"
 #include "tests/support/Screens.h"
 
@@ -50,10 +50,19 @@ class Visit {
   Player player;
   int plays = 0;
 
-  void nextInput() {
-    if (player.screen() != screen_ || player.showsResult() || player.shows("GameOver_Score.png")) begin();
-    child_.act(RandomPlayer::Mood::Playful);
-    player.takeSounds();
+  // The time of the next step of play and of `after` it. A step that leaves the screen is no step of play.
+  double measureStep(void (Harness::*after)()) {
+    for (;;) {
+      if (player.showsResult() || player.shows("GameOver_Score.png")) begin();
+      child_.act(RandomPlayer::Mood::Playful);
+      player.takeSounds();
+      const double time = millisecondsFor([&] {
+        player.step();
+        (player.*after)();
+      });
+      if (player.screen() == screen_ && !engine::director().changingScene()) return time;
+      begin();
+    }
   }
 
  private:
@@ -99,13 +108,7 @@ double longestFrameOfChange(const ScreenRoute& route) {
 Times drawnFrames(const ScreenRoute& route) {
   Visit visit(route, true);
   Times frames;
-  while (frames.size() < kDrawnSteps) {
-    visit.nextInput();
-    frames.push_back(millisecondsFor([&] {
-      visit.player.step();
-      visit.player.drawFrame();
-    }));
-  }
+  while (frames.size() < kDrawnSteps) frames.push_back(visit.measureStep(&Harness::drawFrame));
   return frames;
 }
 
@@ -118,11 +121,7 @@ void printRow(const ScreenRoute& route) {
   int nodes = 0;
   int bodies = 0;
   while (steps.size() < 10 * kMinute) {
-    visit.nextInput();
-    steps.push_back(millisecondsFor([&] {
-      visit.player.step();
-      visit.player.buildFrame();
-    }));
+    steps.push_back(visit.measureStep(&Harness::buildFrame));
     nodes = std::max(nodes, visit.player.liveNodes());
     bodies = std::max(bodies, visit.player.liveBodies());
   }

@@ -3,11 +3,9 @@
 from kit import *
 
 sprite("particle_star.png", 64, 64, glow(32, opacity=0.6), shape(star_path(29, inner=0.5), PAPER, 0))
-sprite("particle_dot.png", 64, 64, dot(32, radial((0.55, PAPER), (1, PAPER, 0))))
 sprite("particle_puff.png", 64, 64, shape(scallop_path(30, 7), radial((0.4, PAPER), (1, "#e4e4e4", 0.55)), 0))
 sprite("particle_bubble.png", 64, 64, circle(29, radial((0.6, PAPER, 0.08), (1, PAPER, 0.55)), line=3, ink=PAPER),
        highlight(27, opacity=1))
-sprite("particle_drop.png", 64, 64, shape("M0-30C8-14 20-2 20 10A20 20 0 0 1-20 10C-20-2-8-14 0-30Z", WHITE, 0))
 sprite("particle_coin.png", 64, 64, coin(29))
 
 # The emitter flies to the star counter in half a second and leaves this trail behind.
