@@ -81,8 +81,7 @@ void Phase18_Car_Race::createHalicopter() {
   const Point from{fromLeft ? -400 : 1200, randomBelow(751)};
   const Point to{fromLeft ? 1200 : -400, 200 + randomBelow(601)};
   const auto plane = addSprite("phase18_plane.png", from, 100);
-  plane->setRotation(
-      toDegrees(fromLeft ? -std::atan2(to.y - from.y, 1900.f) : std::atan2(to.y - from.y, -1700.f)));
+  plane->setRotation(-toDegrees(std::atan2(to.y - from.y, fromLeft ? 1900.f : -1700.f)));
   plane->run(sequence(moveTo(3, to), removeSelf()));
 }
 

@@ -1,40 +1,19 @@
-"""Bug race: sandy garden ground that joins itself on every side, and the runners in their racing bibs."""
+"""Bug race: a sports-day lawn that joins itself on every side, and the runners in their racing vests."""
 
 from kit import *
 
-SAND = Colour("#f6e2b4", "#e9cd96", "#c9a468")
-MOSS = Colour("#c6dc96", "#a6c878", "#7fa85e")
+SAND = Colour("#fbeec8", "#f0d9a4", "#cfae70")
+TURF = Colour("#d2f0a8", "#aedc84", "#82bf68")
 WIDTH, HEIGHT = 2048, 1536
 
 
-def footprints():
-    """Where a bug has run before."""
-    return "".join(ellipse(3, 5, SAND.dark, (-9, 9)[step % 2] + step * step / 9, step * 17 - 90, 0, opacity=.55)
-                   for step in range(11))
-
-
-def tuffet(chance):
-    """A low island of grass and flowers; nothing to mistake for a hurdle."""
-    seed = chance.randrange(99)
-    blooms = (daisy(15), flower(16, PINK), flower(15, PLUM), clover(17), flower(15, SUN, heart=ORANGE), clover(14))
-    blades = around(11, at(0, -44, frond(52, MOSS, .5)), turned(16, at(0, -36, frond(46, LIME, .45))))
-    return (shape(blob_path(128, 104, seed), SAND.dark, 0, opacity=.3)
-            + at(0, 0, blades, shape(blob_path(62, 58, seed + 1), MOSS.mid, 0), scale=(1.15, .92))
-            + "".join(at(*polar(38, 72 * place + seed), bloom) for place, bloom in enumerate(chance.sample(blooms, 5))))
-
-
-def paving(chance):
-    """A few flagstones, sunk into the sand."""
-    return "".join(at(x, y + 3, shape(outline, SAND.dark, 0, opacity=.6)) + at(x, y, shape(outline, SAND.light, 2, SAND.dark))
-                   for x, y in ((-62, 12), (44, -34), (46, 54))
-                   for outline in [blob_path(chance.uniform(42, 54), chance.uniform(34, 42), chance.randrange(99))])
-
-
-def litter(chance):
-    """What the wind and the sewing box have dropped."""
-    twig = tube("M-30 4Q0-6 30 2M2-2 16-16", TOFFEE.light, 3, 1.2)
-    petal = frond(34, chance.choice((ORANGE, LIME, SUN)), .55)
-    return turned(chance.randrange(360), faded(.7, chance.choice((twig, petal, petal, round_button(chance.randrange(36), 11)))))
+def sandpit(chance):
+    """A worn patch, with the prints of those who ran before."""
+    outline = blob_path(chance.uniform(150, 190), chance.uniform(100, 130), chance.randrange(99))
+    prints = "".join(ellipse(3, 5, SAND.dark, (-9, 9)[step % 2] + step * step / 4 - 20, step * 17 - 70, 0, opacity=.6)
+                     for step in range(9))
+    return (stroke(outline, TURF.dark, 12, .5) + shape(outline, SAND.mid, 2.5, SAND.dark) + prints
+            + "".join(at(*polar(chance.uniform(50, 95), chance.randrange(360)), pebble(chance)) for _ in range(7)))
 
 
 def pebble(chance):
@@ -43,25 +22,38 @@ def pebble(chance):
                    line=1.5, ink=SAND.dark)
 
 
-def ground(seed):
-    """One tile. Whatever is large keeps clear of the edges, where the road's pieces may meet out of step."""
-    def inland(count, margin, draw, salt):
-        return at(margin, margin, scatter(WIDTH - 2 * margin, HEIGHT - 2 * margin, count, draw, seed=seed + salt))
+def posy(chance):
+    """A few flat flowers, too small to be taken for a hurdle."""
+    colour = chance.choice((PINK, PLUM, SUN, SKY, WHITE))
+    return (around(5, frond(40, LEAF, .4))
+            + "".join(at(*polar(22, 120 * place + 20), flower(chance.uniform(13, 17), colour)) for place in range(3)))
 
-    grit = tile(256, 256, scatter(256, 256, 46, lambda chance: dot(chance.uniform(1, 2.4), chance.choice(
-        (SAND.light, SAND.dark)), opacity=.6), seed=3, wrap=3))
-    return (area(0, 0, WIDTH, HEIGHT, SAND.mid) + area(0, 0, WIDTH, HEIGHT, grit)
-            + inland(26, 170, lambda chance: glow(160, chance.choice((SAND.light, SAND.dark)), opacity=.4), 10)
-            + inland(16, 130, lambda chance: turned(chance.randrange(360), footprints()), 20)
-            + inland(22, 120, paving, 50) + inland(260, 16, pebble, 30) + inland(70, 40, litter, 60)
-            + faded(.62, inland(14, 140, tuffet, 40)))
+
+def bunting(chance):
+    """A string of flags between two pegs, lying in the grass."""
+    flags = "".join(at(-125 + 36 * place, 15 - (place - 3.5) ** 2 * 1.1, shape("M-15 0H15L0 34Z", colour.light, 2, colour.dark),
+                       turn=14 - 4 * place) for place, colour in enumerate(RAINBOW))
+    pegs = mirrored(at(150, -6, button(TOFFEE, radius=11)))
+    return turned(chance.uniform(-35, 35), flags, stroke("M-150-6Q0 36 150-6", PAPER, 3), pegs)
+
+
+def ground(seed):
+    """One tile: a loose grid of places, each with one feature. They keep clear of the edges, where the road's
+    pieces may meet out of step."""
+    features = (sandpit, bunting, sandpit, lambda chance: around(3, at(0, -62, posy(chance))))
+    places = "".join(at(40 + 492 * column, 40 + 485 * row, at(170, 150, scatter(
+        152, 185, 1, features[(column + 3 * row + seed) % 4], seed=seed * 20 + row * 4 + column)))
+        for row in range(3) for column in range(4))
+    strewn = scatter(WIDTH - 100, HEIGHT - 100, 150, lambda chance: chance.choice(
+        (daisy(12), daisy(9), clover(14), clover(11), daisy(14), posy(chance))), seed=seed)
+    return lawn(WIDTH, HEIGHT, TURF) + faded(.85, at(50, 50, strewn)) + places
 
 
 picture("phase8_bg1.jpg", WIDTH, HEIGHT, ground(1))
 picture("phase8_bg2.jpg", WIDTH, HEIGHT, ground(2))
 
-BIB = at(0, 24, circle(13, PAPER, line=2), star(10, RED))
+VEST = at(0, 21, patterned(box_path(41, 36, 15), RED, area(-30, -5, 60, 10, PAPER), line=2.5), star(12))
 for frame in FRAMES:
     # Any wider, and neighbours in the formation would push each other.
-    sprite(f"Phase8_cocK{frame}.png", 92, 124, shadowed(scaled(1.14, cockroach(frame), BIB)))
+    sprite(f"Phase8_cocK{frame}.png", 92, 124, shadowed(scaled(1.14, cockroach(frame), VEST)))
     sprite(f"LevelScreen_Spidy{frame}.png", 100, 100, shadowed(scaled(.9, spider(frame))))

@@ -77,7 +77,7 @@ sprite("minigameCounter.png", 42, 42, circle(19, FELT.mid, line=2.5), dot(16, RE
 
 sprite("coin_bord.png", 200, 80, shadowed(at(4, 0, panel(182, 62, BARK, corner=31)), at(-62, 0, coin(33)), lift=2))
 sprite("BackPanel_Star_And_Time.png", 236, 90, shadowed(at(-2, 0, panel(212, 78, BARK, corner=39)), lift=2),
-       glow(44, BARK.dark, 60, -3))
+       glow(44, BARK.dark, 60, -3), faded(.35, at(60, -2, star(27, WOOD))))
 sprite("Time_Yellow.png", 76, 76, clock(SUN))
 sprite("Time_Red.png", 76, 76, clock(RED))
 sprite("Star.png", 90, 90, shadowed(at(0, 2, star(43)), lift=2))

@@ -14,6 +14,13 @@ def pond():
             + stroke("M-30 50q12-8 24 0t24 0M20-52q12-8 24 0t24 0", SKY.light, 3.5))
 
 
+def drift(chance):
+    """Small flowers of one kind that grow together."""
+    colour = chance.choice((PINK, PLUM, SKY, WHITE, ORANGE))
+    return "".join(at(*polar(chance.uniform(16, 62), 60 * place), around(3, frond(26, LEAF)),
+                      flower(chance.uniform(11, 16), colour)) for place in range(6))
+
+
 def hive():
     """The bee's straw home."""
     return ("".join(box(width, 34, SUN.matt, 0, y, 17) for width, y in ((60, -52), (104, -28), (128, -2), (134, 26), (120, 52)))
@@ -23,8 +30,11 @@ def hive():
 picture("Phase16_BG.jpg", 2048, 1536,
         lawn(2048, 1536, MEADOW),
         scatter(2048, 1536, 230, lambda chance: chance.choice((daisy(12), clover(15), clover(12), daisy(9))), seed=2),
+        scatter(2048, 1536, 34, drift, seed=8),
         stroke(PATH, SAND.dark, 96, .6), stroke(PATH, SAND.mid, 86), stroke(PATH, SAND.light, 10, dash="0 46"),
         at(1700, 1210, pond()), at(250, 1180, pond(), turn=160, scale=.7), at(700, 170, hive()),
+        at(520, 640, snail(), scale=.7), at(1420, 640, ladybird(1), turn=150, scale=.55),
+        at(470, 1400, caterpillar(2), scale=.7), at(1700, 1140, dragonfly(1), turn=-30, scale=.7),
         *(at(x, y, mushroom(62, colour)) for x, y, colour in (
             (950, 200, RED), (1000, 216, PLUM), (1880, 560, RED), (620, 1190, ORANGE), (1180, 1300, RED), (130, 420, PLUM))),
         *(at(x, y, stone(34, 24, seed=x)) for x, y in ((860, 860), (1480, 120), (330, 980), (1930, 900))),

@@ -96,6 +96,10 @@ TEST_F(Phase18Test, BatteriesKeepTheCarGoingPastTheBonusAndSpentThingsAreFreed) 
       const std::vector<Seen> layers = all("phase18_[pR][le][ap]*");
       EXPECT_EQ(layers.back().picture, "phase18_plane.png");
       wait(1);
+      const Seen before = find("phase18_plane.png");
+      step();
+      const float course = engine::headingOf(find("phase18_plane.png").centre() - before.centre());
+      EXPECT_NEAR(std::remainder(before.rotation + 90 - course, 360), 0, 4) << "it points the way it flies";
       snapshot("level18-plane");
     }
     if (stars() > 3 && stars() < 12 && shows("phase18_Battery.png") &&

@@ -21,7 +21,7 @@ class Phase8Test : public GameTest {
     step();
     return true;
   }
-  // The ground is sandy; a gap would show black.
+  // A gap in the ground would show black.
   bool groundCoversTheWindow() {
     const engine::Pixels frame = pixels();
     int black = 0;
