@@ -1,5 +1,6 @@
 #include "Classes/levels/Phase12_Put_Right_Button.h"
 
+#include "Classes/levels/Dragging.h"
 #include "Classes/locale/Language.h"
 
 namespace marrowpine {
@@ -213,13 +214,10 @@ void Phase12_Put_Right_Button::touchesBegan(Touches touches) {
 }
 
 void Phase12_Put_Right_Button::touchesMoved(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (Button& button : buttons) {
-      if (button.finger != touch.id) continue;
-      button.sprite->setPosition(touch.position);
-      button.sprite->setZ(kHeldZ);
-    }
-  }
+  forEachHeld(buttons, touches, [](Button& button, Point at) {
+    button.sprite->setPosition(at);
+    button.sprite->setZ(kHeldZ);
+  });
 }
 
 // The end of any touch sends all buttons home, also those that other fingers hold.
@@ -238,11 +236,7 @@ void Phase12_Put_Right_Button::touchesEnded(Touches touches) {
 }
 
 void Phase12_Put_Right_Button::touchesCancelled(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (Button& button : buttons) {
-      if (button.finger == touch.id) sendHome(button);
-    }
-  }
+  forEachHeld(buttons, touches, [this](Button& button, Point) { sendHome(button); });
 }
 
 }  // namespace marrowpine

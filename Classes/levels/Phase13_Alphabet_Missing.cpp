@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "Classes/levels/Dragging.h"
+
 namespace marrowpine {
 namespace {
 
@@ -187,11 +189,7 @@ void Phase13_Alphabet_Missing::touchesBegan(Touches touches) {
 }
 
 void Phase13_Alphabet_Missing::touchesMoved(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (const Answer& answer : answers) {
-      if (answer.finger == touch.id) answer.label->setPosition(touch.position);
-    }
-  }
+  forEachHeld(answers, touches, [](Answer& answer, Point at) { answer.label->setPosition(at); });
 }
 
 // Whichever finger lifts, every letter that lies over the gap is judged.

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Classes/app/Sound.h"
+#include "Classes/levels/Dragging.h"
 
 namespace marrowpine {
 namespace {
@@ -144,15 +145,12 @@ void Phase2::touchesBegan(Touches touches) {
 }
 
 void Phase2::touchesMoved(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (const Pair& pair : pairs_) {
-      for (const Half& half : pair.halves) {
-        if (half.finger != touch.id) continue;
-        half.sprite->stopAllActions();
-        half.sprite->setPosition(touch.position);
-        half.sprite->setZ(kDraggedZ);
-      }
-    }
+  for (Pair& pair : pairs_) {
+    forEachHeld(pair.halves, touches, [](Half& half, Point at) {
+      half.sprite->stopAllActions();
+      half.sprite->setPosition(at);
+      half.sprite->setZ(kDraggedZ);
+    });
   }
 }
 

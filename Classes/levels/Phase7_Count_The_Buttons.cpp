@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Classes/app/Sound.h"
+#include "Classes/levels/Dragging.h"
 #include "Classes/levels/VacuumMachine.h"
 
 namespace marrowpine {
@@ -239,29 +240,18 @@ void Phase7_Count_The_Buttons::touchesBegan(Touches touches) {
 }
 
 void Phase7_Count_The_Buttons::touchesMoved(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (const Button& button : heap_) {
-      if (button.finger == touch.id) button.sprite->setPosition(touch.position);
-    }
-  }
+  forEachHeld(heap_, touches, [](Button& button, Point at) { button.sprite->setPosition(at); });
 }
 
 void Phase7_Count_The_Buttons::touchesEnded(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (Button& button : heap_) {
-      if (button.finger == touch.id) countIntoTray(button);
-    }
-  }
+  forEachHeld(heap_, touches, [this](Button& button, Point) { countIntoTray(button); });
 }
 
 void Phase7_Count_The_Buttons::touchesCancelled(Touches touches) {
-  for (const Touch& touch : touches) {
-    for (Button& button : heap_) {
-      if (button.finger != touch.id) continue;
-      button.finger.reset();
-      button.sprite->setPosition(button.heapPlace);
-    }
-  }
+  forEachHeld(heap_, touches, [](Button& button, Point) {
+    button.finger.reset();
+    button.sprite->setPosition(button.heapPlace);
+  });
 }
 
 }  // namespace marrowpine

@@ -57,7 +57,8 @@ def write_picture(document, path):
     data = render_png(document)
     if path.suffix.lower() in (".jpg", ".jpeg"):
         width, height, pixels = decode_png(data, alpha=False)
-        data = _pipe(["cjpeg", "-quality", str(JPEG_QUALITY), "-optimize"], b"P6 %d %d 255\n" % (width, height) + pixels)
+        data = _pipe(["cjpeg", "-quality", str(JPEG_QUALITY), "-optimize"], b"P6 %d %d 255\n" % (width, height)
+                     + pixels)
     elif len(data) > LARGE_PNG_BYTES:
         data = _with_palette(data)
     path.write_bytes(data)

@@ -31,7 +31,8 @@ def posy(chance):
 
 def bunting(chance):
     """A string of flags between two pegs, lying in the grass."""
-    flags = "".join(at(-125 + 36 * place, 15 - (place - 3.5) ** 2 * 1.1, shape("M-15 0H15L0 34Z", colour.light, 2, colour.dark),
+    flags = "".join(at(-125 + 36 * place, 15 - (place - 3.5) ** 2 * 1.1,
+                       shape("M-15 0H15L0 34Z", colour.light, 2, colour.dark),
                        turn=14 - 4 * place) for place, colour in enumerate(RAINBOW))
     pegs = mirrored(at(150, -6, button(TOFFEE, radius=11)))
     return turned(chance.uniform(-35, 35), flags, stroke("M-150-6Q0 36 150-6", PAPER, 3), pegs)

@@ -16,7 +16,8 @@ def verge(height):
 
 def road(height):
     """A stretch that joins itself, whatever its length."""
-    dashes = "".join(box(14, 76, PAPER, x, y, 7, 0, opacity=.85) for x in (294, 512, 730) for y in range(64, height, 128))
+    dashes = "".join(box(14, 76, PAPER, x, y, 7, 0, opacity=.85) for x in (294, 512, 730)
+                     for y in range(64, height, 128))
     return (lawn(1024, height) + at(76, 0, felt(872, height, TARMAC)) + dashes
             + stroke(f"M96 0V{height}M928 0V{height}", SUN.light, 4, dash="18 14")
             + verge(height) + at(1024, 0, verge(height), flip=True))
@@ -30,7 +31,8 @@ def markings():
                    for column in range(24) for row in range(2))
     return (line + "".join(at(x, y, arrow) for x, y in ((186, 420), (621, 420), (403, 1180), (838, 1180)))
             + "".join(at(x, y, patch, turn=turn) for x, y, turn in ((820, 300, 12), (200, 860, -9), (610, 1400, 20)))
-            + "".join(at(x, y, faded(.7, button(STEEL, pattern="ring", radius=34))) for x, y in ((403, 640), (838, 900), (186, 1330))))
+            + "".join(at(x, y, faded(.7, button(STEEL, pattern="ring", radius=34)))
+                      for x, y in ((403, 640), (838, 900), (186, 1330))))
 
 
 picture("phase18_Repeat_Ipad.jpg", 1024, 1536, road(1536), markings())
@@ -52,8 +54,10 @@ def car(colour, driver, half_width, livery=""):
 
 sprite("phase18_Car_Main.png", 152, 240,
        car(RED, ladybird(1, SUN), 58, area(-15, -120, 30, 240, PAPER) + at(0, -82, star(17)) + at(0, 90, star(13))))
-sprite("phase18_Car_Green.png", 132, 240, car(LEAF, beetle(1), 49, area(-22, -120, 12, 240, SUN.mid) + area(10, -120, 12, 240, SUN.mid)))
-sprite("phase18_Car_pink.png", 132, 240, car(PINK, bee(1), 49, area(-60, -120, 120, 240, tile(30, 30, dot(6, PAPER, 15, 15)))))
+sprite("phase18_Car_Green.png", 132, 240,
+       car(LEAF, beetle(1), 49, area(-22, -120, 12, 240, SUN.mid) + area(10, -120, 12, 240, SUN.mid)))
+sprite("phase18_Car_pink.png", 132, 240,
+       car(PINK, bee(1), 49, area(-60, -120, 120, 240, tile(30, 30, dot(6, PAPER, 15, 15)))))
 sprite("phase18_Light_on.png", 260, 330,
        mirrored(shape("M24 165-14-165H128L44 165Z", linear((0, SUN.light, 0), (1, SUN.light, .6)), 0)))
 
@@ -62,11 +66,13 @@ BOLT = "M6-20-12 4H-1L-6 20 12-5H1Z"
 
 def battery(width, height, inside):
     """A battery lying on its side, with its cap to the right."""
-    return box(16, height * .45, STEEL, width / 2 + 3, 0, 4) + patterned(box_path(width, height, 14), LEAF, inside, line=4)
+    return (box(16, height * .45, STEEL, width / 2 + 3, 0, 4)
+            + patterned(box_path(width, height, 14), LEAF, inside, line=4))
 
 
 sprite("phase18_Battery.png", 156, 96, glow(76, SUN.light, opacity=.8, squash=.62),
-       shadowed(at(-4, 0, battery(122, 62, area(18, -40, 60, 80, SUN.mid)), at(39, 0, shape(BOLT, PAPER, 2.5)), face(29, -20, -1))))
+       shadowed(at(-4, 0, battery(122, 62, area(18, -40, 60, 80, SUN.mid)), at(39, 0, shape(BOLT, PAPER, 2.5)),
+                   face(29, -20, -1))))
 
 sprite("phase18_pumpkin.png", 136, 130, shadowed(
     tube("M0-38Q-2-54 12-56", PINE.mid, 9, 3), mirrored(ellipse(32, 44, ORANGE, 28, 6)), ellipse(34, 48, ORANGE, 0, 6),
@@ -75,7 +81,8 @@ shape_body("ston.plist", "phase18_pumpkin", circles=[(54, 0, 4)], density=20, fr
 
 # The bars stand from 83 left to 113 right of the centre, and 7 below it.
 sprite("phase18_batteryPanal.png", 310, 96,
-       shadowed(at(-4, 7, battery(280, 66, area(-150, -40, 300, 80, TEAL.matt)))), box(232, 52, NIGHT.dark, 15, 7, 9, 2.5),
+       shadowed(at(-4, 7, battery(280, 66, area(-150, -40, 300, 80, TEAL.matt)))),
+       box(232, 52, NIGHT.dark, 15, 7, 9, 2.5),
        at(-121, 7, shape(BOLT, SUN.mid, 2.5)))
 for name, colour in (("Red", RED), ("Orange", ORANGE), ("Green", LIME)):
     sprite(f"phase18_{name}.png", 26, 44, box(22, 40, colour, corner=6, line=0))
@@ -83,7 +90,8 @@ for name, colour in (("Red", RED), ("Orange", ORANGE), ("Green", LIME)):
 
 def slide(length):
     """An upright slide with an arrow at either end."""
-    arrows = around(2, shape(points_path([(0, -length / 2 + 10), (15, -length / 2 + 28), (-15, -length / 2 + 28)], .15), PAPER, 2))
+    arrows = around(2, shape(points_path([(0, -length / 2 + 10), (15, -length / 2 + 28), (-15, -length / 2 + 28)], .15),
+                             PAPER, 2))
     return box(88, length, TEAL.matt, corner=32) + box(18, length - 64, NIGHT.dark, corner=9, line=2) + arrows
 
 

@@ -36,7 +36,8 @@ picture("bg-ipad_phase7.jpg", 1024, 768,
                  at(830, 708, abacus(), turn=-6), at(450, 54, tape(240, SUN), turn=3, scale=.8),
                  at(620, 56, spool(RED), turn=74, scale=.7), at(746, 420, pin(TEAL, 90), turn=18),
                  at(742, 250, thimble(), turn=-14, scale=.7), at(1034, 776, fronds(150), turn=-45),
-                 at(986, 400, safety_pin(), turn=80, scale=.6), at(110, 716, scissors(TEAL), turn=78, scale=.62), lift=4),
+                 at(986, 400, safety_pin(), turn=80, scale=.6), at(110, 716, scissors(TEAL), turn=78, scale=.62),
+                 lift=4),
         vignette(1024, 768))
 
 sprite("phase7_Answer_Back.png", 92, 82, panel(86, 76, PLUM, corner=20))
@@ -48,7 +49,8 @@ for frame in range(1, 5):
 
 def hose(d, width):
     """Ribbed tubing."""
-    return tube(d, SUN.mid, width, 4) + stroke(d, SUN.dark, width, .6, dash=f"0 {width + 9}") + stroke(d, SUN.light, width / 4, .7)
+    return (tube(d, SUN.mid, width, 4) + stroke(d, SUN.dark, width, .6, dash=f"0 {width + 9}")
+            + stroke(d, SUN.light, width / 4, .7))
 
 
 def nozzle():
@@ -71,14 +73,16 @@ sprite("phase7_Machine.png", 760, 570, shadowed(
 # The cogs are great buttons.
 for number, (colour, radius) in enumerate(((ORANGE, 66), (PINK, 60), (LIME, 72), (PLUM, 84)), 1):
     sprite(f"phase7_Cog{number}.png", 2 * radius + 16, 2 * radius + 16, button(colour, "cog", "dots", 4, PAPER, radius))
-sprite("phase7_Cog_2_top.png", 130, 50, tube("M-26 5 44-6", STEEL.light, 11), ball(14, BRASS, -26, 5), ball(15, RED, 46, -6))
+sprite("phase7_Cog_2_top.png", 130, 50, tube("M-26 5 44-6", STEEL.light, 11), ball(14, BRASS, -26, 5),
+       ball(15, RED, 46, -6))
 
 sprite("phase7_Mete_Back.png", 180, 180, ball(84, BRASS), circle(70, FELT.light, line=3),
        *(at(-2, 63, stroke("M0-96V-112", colour, 11), turn=turn) for turn, colour in zip(
            range(-21, 22, 7), (LEAF, LEAF, LIME, SUN, ORANGE, RED, RED))))
 sprite("phase7_Mter_Glass.png", 180, 180, circle(69, radial((.7, PAPER, 0), (1, SKY.light, .5)), line=0), highlight(76))
 sprite("phase7_FOrk.png", 20, 104, shape("M-6 50 0-48 6 50Z", NIGHT.mid, 2.5))
-sprite("phase7_meter_part.png", 180, 180, shape("M-60 36Q0 14 60 36A70 70 0 0 1-60 36Z", RED.matt, 3), ball(10, BRASS, -2, 48))
+sprite("phase7_meter_part.png", 180, 180, shape("M-60 36Q0 14 60 36A70 70 0 0 1-60 36Z", RED.matt, 3),
+       ball(10, BRASS, -2, 48))
 
 sprite("phase7_Off.png", 84, 84, ball(23, STEEL))
 sprite("phase7_On.png", 84, 84, glow(42, SUN.light), ball(23, SUN), sparkle(12, PAPER))

@@ -67,5 +67,6 @@ for number, look in enumerate((1, 7, 3, 19, 21, 13), 1):
 
 # The hero wears plum, which no insect of the lanes does, and a golden star.
 for number, frame in enumerate((1, 2, 3, 4, 5, 3), 1):
-    sprite(f"Phase11_Main_Char{number}.png", 104, 104, shadowed(scaled(.96, ladybird(frame, PLUM), at(0, 16, star(17)))))
+    sprite(f"Phase11_Main_Char{number}.png", 104, 104,
+           shadowed(scaled(.96, ladybird(frame, PLUM), at(0, 16, star(17)))))
     sprite(f"phs11_butterFly_anim{number}.png", 280, 280, shadowed(scaled(2.5, butterfly(frame)), lift=10))

@@ -16,7 +16,8 @@ def bonus_board():
     """The popup as the player sees it: light under the red title, deep under the white closing words."""
     rays = around(16, shape("M0 0-60-620H60Z", SUN.mid, 0, opacity=0.16))
     friends = at(-150, 118, side_bug(mood="laughing")) + at(150, 118, snail(mood="laughing"), flip=True)
-    return (shadowed(at(0, -10, panel(830, 624, corner=44)), lift=5) + clipped(box_path(800, 594, 32, 0, -10), at(0, 130, rays))
+    return (shadowed(at(0, -10, panel(830, 624, corner=44)), lift=5)
+            + clipped(box_path(800, 594, 32, 0, -10), at(0, 130, rays))
             + glow(190, SUN.light, y=90, squash=0.7) + shadowed(at(0, 160, coin_heap()), friends)
             + sparkle(15, PAPER, -52, 56) + sparkle(11, PAPER, 60, 76) + at(0, 217, panel(780, 126, PLUM, corner=28)))
 

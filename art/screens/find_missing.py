@@ -32,7 +32,8 @@ def track():
 def fence():
     """White pickets behind the line."""
     return (box(1060, 7, FELT.light, 512, -22, 0, 1.5, FAR.dark)
-            + "".join(at(x, 0, shape("M-7 0V-36L0-45 7-36V0Z", FELT.light, 1.5, FAR.dark)) for x in range(12, 1024, 30)))
+            + "".join(at(x, 0, shape("M-7 0V-36L0-45 7-36V0Z", FELT.light, 1.5, FAR.dark))
+                      for x in range(12, 1024, 30)))
 
 
 picture("phase13_ipad.jpg", 1024, 768,
@@ -73,4 +74,5 @@ sprite("phase13_Engine.png", 310, 192,
 
 particles("trainsmoke.plist", picture="particle_puff.png", capacity=24, rate=9, duration=-1, life=1.7, lifeSpread=.3,
           angle=62, angleSpread=10, speed=100, speedSpread=15, gravityX=70, startSize=26, endSize=96, endSizeSpread=16,
-          rotationSpread=180, spinSpread=40, colours=["#ffffff", "#eef4fa"], startOpacity=.95, endOpacity=0, fadeFrom=.3)
+          rotationSpread=180, spinSpread=40, colours=["#ffffff", "#eef4fa"], startOpacity=.95, endOpacity=0,
+          fadeFrom=.3)

@@ -10,7 +10,8 @@ PATH = "M-40 640C300 560 420 760 760 690S1060 330 1330 470 1560 1010 1380 1200 1
 def pond():
     """Lily pads on still water."""
     return (shape(blob_path(230, 160, 4), SAND.mid, 3, SAND.dark) + shape(blob_path(208, 138, 4), "#8fd6fa", 3, PAPER)
-            + shape(blob_path(170, 104, 4), "#68c2f4", 0) + at(-70, -24, lily_pad(38)) + at(84, 30, lily_pad(30), turn=120)
+            + shape(blob_path(170, 104, 4), "#68c2f4", 0) + at(-70, -24, lily_pad(38))
+            + at(84, 30, lily_pad(30), turn=120)
             + stroke("M-30 50q12-8 24 0t24 0M20-52q12-8 24 0t24 0", SKY.light, 3.5))
 
 
@@ -23,7 +24,8 @@ def drift(chance):
 
 def hive():
     """The bee's straw home."""
-    return ("".join(box(width, 34, SUN.matt, 0, y, 17) for width, y in ((60, -52), (104, -28), (128, -2), (134, 26), (120, 52)))
+    return ("".join(box(width, 34, SUN.matt, 0, y, 17)
+                    for width, y in ((60, -52), (104, -28), (128, -2), (134, 26), (120, 52)))
             + shape("M-18 68V46A18 18 0 0 1 18 46V68Z", BARK.dark))
 
 
@@ -36,7 +38,8 @@ picture("Phase16_BG.jpg", 2048, 1536,
         at(520, 640, snail(), scale=.7), at(1420, 640, ladybird(1), turn=150, scale=.55),
         at(470, 1400, caterpillar(2), scale=.7), at(1700, 1140, dragonfly(1), turn=-30, scale=.7),
         *(at(x, y, mushroom(62, colour)) for x, y, colour in (
-            (950, 200, RED), (1000, 216, PLUM), (1880, 560, RED), (620, 1190, ORANGE), (1180, 1300, RED), (130, 420, PLUM))),
+            (950, 200, RED), (1000, 216, PLUM), (1880, 560, RED), (620, 1190, ORANGE), (1180, 1300, RED),
+            (130, 420, PLUM))),
         *(at(x, y, stone(34, 24, seed=x)) for x, y in ((860, 860), (1480, 120), (330, 980), (1930, 900))),
         *(at(x, y, fronds(190, seed=x + y), turn=turn) for x, y, turn in (
             (0, 0, 135), (2048, 0, -135), (0, 1536, 45), (2048, 1536, -45), (1024, 1550, 0), (1300, -20, 180))))
@@ -59,7 +62,9 @@ for number, frame in enumerate((1, 2, 3, 4, 5, 3), 1):
 sprite("Phase16_Done_Circle.png", 112, 112, tube(circle_path(46), SUN.mid, 9), stitches(circle_path(46), PAPER, 2.5))
 
 # Born above the window, in a band as tall as the way down to it.
-particles("phase16_level_complete_prtcl.plist", picture="particle_star.png", capacity=170, rate=170, duration=1, life=1.5,
+particles("phase16_level_complete_prtcl.plist", picture="particle_star.png", capacity=170, rate=170, duration=1,
+          life=1.5,
           areaX=512, areaY=320, angle=-90, angleSpread=12, speed=620, speedSpread=160, gravityY=-260, startSize=44,
-          startSizeSpread=16, endSize=30, rotationSpread=180, spinSpread=240, fadeFrom=.75, startOpacity=1, endOpacity=0,
+          startSizeSpread=16, endSize=30, rotationSpread=180, spinSpread=240, fadeFrom=.75, startOpacity=1,
+          endOpacity=0,
           colours=[colour.mid for colour in (RED, SUN, SKY, PINK, PLUM, ORANGE)])

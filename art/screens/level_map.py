@@ -39,7 +39,8 @@ def padlock():
             + dot(6, INK, y=9) + stroke("M0 10V22", INK, 5) + stroke("M-19 10V2h6", PAPER, 3, 0.7))
 
 
-picture("LevelScreen_bg_part3.jpg", 1024, 768, lawn(1024, 768, MEADOW, 2), faded(0.7, scatter(1024, 768, 30, lawn_find, 4)),
+picture("LevelScreen_bg_part3.jpg", 1024, 768, lawn(1024, 768, MEADOW, 2),
+        faded(0.7, scatter(1024, 768, 30, lawn_find, 4)),
         garden_path(), vignette(1024, 768, PINE.dark, 0.5))
 picture("LevelScreen_bg_part2.png", 1024, 768, flower_beds())
 picture("LevelScreen_bg_part1.png", 1024, 768, corner_leaves())

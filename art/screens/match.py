@@ -62,13 +62,15 @@ def hem():
 
 # Its middle lies at y 678, so the top 240 points are never seen. It joins itself sideways.
 picture("phase12_Cloth.png", 2048, 700,
-        *(at(128 * column, 260 + 128 * row, patch((column + 7 * row) % 16)) for row in range(3) for column in range(16)),
+        *(at(128 * column, 260 + 128 * row, patch((column + 7 * row) % 16)) for row in range(3)
+          for column in range(16)),
         at(0, 550, hem()))
 
 
 def bulbs():
     """The lights round the lamp's frame."""
-    places = [(x, y) for x in range(-135, 136, 45) for y in (-56, 76)] + [(x, y) for x in (-173, 173) for y in (-18, 38)]
+    places = ([(x, y) for x in range(-135, 136, 45) for y in (-56, 76)]
+              + [(x, y) for x in (-173, 173) for y in (-18, 38)])
     return "".join(glow(15, SUN.light, x, y, .9) + circle(6.5, "#fffbe0", x, y, 2) for x, y in places)
 
 

@@ -8,7 +8,8 @@ CHECKS = Colour("#ffd3cb", "#f7a398", "#dd7468")
 def plate(radius, colour):
     """White china with a dotted rim."""
     return (circle(radius, WHITE, line=3) + stroke(circle_path(radius * .86), colour.light, radius * .16)
-            + around(16, dot(radius * .035, PAPER, 0, -radius * .86)) + circle(radius * .7, PAPER, line=2, ink=STEEL.mid))
+            + around(16, dot(radius * .035, PAPER, 0, -radius * .86))
+            + circle(radius * .7, PAPER, line=2, ink=STEEL.mid))
 
 
 def cup(colour):
