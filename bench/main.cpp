@@ -41,7 +41,7 @@ std::string against(double budget, const char* pattern, double figure) {
   return format(pattern, figure) + (figure > budget ? " !" : "");
 }
 
-// Keeps a random child on one screen: when a play ends or leaves it, another begins.
+// Keeps a random child on one screen: when a play ends or leaves it, another begins in the same game.
 class Visit {
  public:
   // With `drawn`, each play's first frame is drawn here, unmeasured: it belongs to the change of screen.
@@ -68,9 +68,7 @@ class Visit {
  private:
   void begin() {
     child_.calmDown();
-    player.restart();
-    ++plays;
-    ++player.options.seed;
+    if (plays++ > 0) player.backToMainScreen();
     route_.open(player);
     screen_ = player.screen();
     if (drawn_) player.drawFrame();

@@ -1,6 +1,5 @@
 // Random play from every screen. For a longer run or to repeat a failure, set MARROWPINE_RANDOM_STEPS (for
 // each screen) and MARROWPINE_RANDOM_SEED (the first seed; each bout takes the next).
-#include <algorithm>
 #include <iostream>
 
 #include "engine/platform/Log.h"
@@ -23,17 +22,6 @@ constexpr int kStepsAfterLeaving = 900;
 long fromEnvironment(const char* name, long fallback) {
   const char* value = std::getenv(name);
   return value ? std::atol(value) : fallback;
-}
-
-bool backKeyLeadsHome(Player& player) {
-  for (int presses = 0; presses < 10; ++presses) {
-    player.wait(0.6);
-    player.takeHostCalls();
-    player.pressBack();
-    if (player.screen() == "HelloWorld" && std::ranges::count(player.takeHostCalls(), "getInstance") == 1)
-      return true;
-  }
-  return false;
 }
 
 // Plays one bout from an empty settings file, and gives an account of what was seen and heard.
@@ -60,7 +48,7 @@ std::string playBout(const ScreenRoute& route, unsigned seed, long& steps) {
     }
   }
   child.calmDown();
-  EXPECT_TRUE(backKeyLeadsHome(player)) << "stuck on " << player.screen();
+  EXPECT_TRUE(player.backToMainScreen()) << "stuck on " << player.screen();
   EXPECT_THAT(player.loopingEffects(), IsEmpty());
   EXPECT_THAT(player.takeMissing(), IsEmpty());
   player.restart();

@@ -56,6 +56,9 @@ class Player : public Harness {
   // By way of a locked level and the shop, for play in target mode.
   void openMiniGameMenuFromShop();
 
+  // From anywhere, by the back key alone, until it asks for the exit page; tells whether it got there.
+  bool backToMainScreen();
+
   // ---- In a level.
   // The number on the star counter.
   int stars();

@@ -1,4 +1,5 @@
 // The player's ways from one screen to another, by touches alone.
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/support/Player.h"
@@ -38,6 +39,16 @@ void Player::toMainScreen() {
   step();
   require(waitForScreen("HelloWorld", 6), "the main screen");
   if (shows("Rewards_CLOSE.png")) tap("Rewards_CLOSE.png");
+}
+
+bool Player::backToMainScreen() {
+  for (int presses = 0; presses < 10; ++presses) {
+    wait(0.6);
+    takeHostCalls();
+    pressBack();
+    if (screen() == "HelloWorld" && std::ranges::count(takeHostCalls(), "getInstance") == 1) return true;
+  }
+  return false;
 }
 
 void Player::toMap() {
