@@ -30,7 +30,9 @@ std::string findAssets() {
 
 Point arrowTilt() {
   const Uint8* held = SDL_GetKeyboardState(nullptr);
-  return Point(held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT], held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN]) * kArrowTilt;
+  return Point(held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT],
+               held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN]) *
+         kArrowTilt;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Stands in for an app's Java part: runs the game in a window, with mouse and keys for fingers and tilt. It has no
-// more-games button, shows no advertisement and uses no network.
+// Stands in for an app's Java part: runs the game in a window, with mouse and keys for fingers and tilt. It
+// has no more-games button, shows no advertisement and uses no network.
 #pragma once
 
 #include "Classes/app/GameApp.h"

@@ -19,7 +19,9 @@ constexpr float kPressedScale = 0.95;
 
 }  // namespace
 
-Ref<ExitQuestion> ExitQuestion::create(std::function<void()> leave) { return make<ExitQuestion>(std::move(leave)); }
+Ref<ExitQuestion> ExitQuestion::create(std::function<void()> leave) {
+  return make<ExitQuestion>(std::move(leave));
+}
 
 void ExitQuestion::init() {
   takeTouchesOneByOne({.priority = kTouchPriority, .swallows = true});

@@ -16,7 +16,8 @@ constexpr Point kPairOffset{110, 0};
 
 // A held button lets the mouse leave the window, which no finger can.
 Point keptInWindow(Point point) {
-  return {std::clamp(point.x, 0.0f, engine::kWindowSize.width), std::clamp(point.y, 0.0f, engine::kWindowSize.height)};
+  return {std::clamp(point.x, 0.0f, engine::kWindowSize.width),
+          std::clamp(point.y, 0.0f, engine::kWindowSize.height)};
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ void Fingers::rightPressed(Point point) {
 
 void Fingers::mouseMoved(Point point) {
   point = keptInWindow(point);
-  std::vector<engine::Pointer> fingers{{kMouse, point}, {kPairLeft, point - kPairOffset}, {kPairRight, point + kPairOffset}};
+  std::vector<engine::Pointer> fingers{
+      {kMouse, point}, {kPairLeft, point - kPairOffset}, {kPairRight, point + kPairOffset}};
   if (parkedFollowsMouse_) fingers.push_back({kParked, point});
   move(std::move(fingers));
 }

@@ -1,5 +1,5 @@
-// Turns a mouse and a touch screen into the game's fingers. The left button is a finger, or with Shift two side by
-// side. The right button's finger stays down after its drag, until the next right click.
+// Turns a mouse and a touch screen into the game's fingers. The left button is a finger, or with Shift two
+// side by side. The right button's finger stays down after its drag, until the next right click.
 #pragma once
 
 #include <map>

@@ -11,7 +11,9 @@ using Steps = std::chrono::duration<long, std::ratio<1, engine::kStepsPerSecond>
 
 }  // namespace
 
-FramePacer::Time FramePacer::nextStep() const { return start_ + std::chrono::ceil<Time::duration>(Steps(taken_)); }
+FramePacer::Time FramePacer::nextStep() const {
+  return start_ + std::chrono::ceil<Time::duration>(Steps(taken_));
+}
 
 long FramePacer::takeDueSteps(Time now) {
   const long due = std::chrono::floor<Steps>(now - start_).count() + 1;

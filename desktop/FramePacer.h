@@ -1,5 +1,5 @@
-// Keeps the game at sixty steps a second of real time, whatever the display's refresh rate, and tells how long
-// the program may sleep.
+// Keeps the game at sixty steps a second of real time, whatever the display's refresh rate, and tells how
+// long the program may sleep.
 #pragma once
 
 #include <chrono>

@@ -12,7 +12,8 @@ int main(int count, char** arguments) {
       std::fputs(kUsage, stdout);
       return EXIT_SUCCESS;
     }
-    if (options.verbose) engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    if (options.verbose)
+      engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     Desktop(options).run();
     return EXIT_SUCCESS;
   } catch (const StartError& error) {

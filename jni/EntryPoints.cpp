@@ -50,16 +50,19 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void Java_com_quillfen_marrowpine_StageActivity_useFolders(JNIEnv* env, jclass, jstring assets, jstring data) {
+JNIEXPORT void Java_com_quillfen_marrowpine_StageActivity_useFolders(JNIEnv* env, jclass, jstring assets,
+                                                                     jstring data) {
   assetFolder = toText(env, assets);
   dataFolder = toText(env, data);
 }
 
-JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_surfaceReady(JNIEnv* env, jclass, jint width, jint height) {
+JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_surfaceReady(JNIEnv* env, jclass, jint width,
+                                                                       jint height) {
   if (stage) {
     stage->contextRecreated();
   } else if (assetFolder.empty() || dataFolder.empty()) {
-    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "StageActivity.useFolders must come first");
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"),
+                  "StageActivity.useFolders must come first");
     return;
   } else {
     stage = new Stage(JavaHost(javaVm, assetFolder, dataFolder), inputQueue);
@@ -67,7 +70,8 @@ JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_surfaceReady(JNIEnv* e
   stage->resize(width, height);
 }
 
-JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_surfaceResized(JNIEnv*, jclass, jint width, jint height) {
+JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_surfaceResized(JNIEnv*, jclass, jint width,
+                                                                         jint height) {
   if (stage) stage->resize(width, height);
 }
 
@@ -83,15 +87,18 @@ JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_enterForeground(JNIEnv
   if (stage) stage->enterForeground();
 }
 
-JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerDown(JNIEnv*, jclass, jint id, jfloat x,
+                                                                 jfloat y) {
   postFinger(&InputDispatcher::pointerDown, id, {x, y});
 }
 
-JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingersMoved(JNIEnv* env, jclass, jintArray ids, jfloatArray places) {
-  inputQueue.post([fingers = readFingers(env, ids, places)](InputDispatcher& input, const Surface& surface) mutable {
-    for (Pointer& finger : fingers) finger.position = surface.toDesign(finger.position);
-    input.pointersMoved(fingers);
-  });
+JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingersMoved(JNIEnv* env, jclass, jintArray ids,
+                                                                   jfloatArray places) {
+  inputQueue.post(
+      [fingers = readFingers(env, ids, places)](InputDispatcher& input, const Surface& surface) mutable {
+        for (Pointer& finger : fingers) finger.position = surface.toDesign(finger.position);
+        input.pointersMoved(fingers);
+      });
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {

@@ -9,8 +9,8 @@ constexpr const char* kView = "com/quillfen/marrowpine/StageView";
 constexpr const char* kReturnsActivity = "()Lcom/quillfen/marrowpine/marrowpine;";
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 
-// One call of a static method, from the look-up to the release of every local reference made on the way. The game
-// runs only inside native methods, so its thread is always known to the VM.
+// One call of a static method, from the look-up to the release of every local reference made on the way. The
+// game runs only inside native methods, so its thread is always known to the VM.
 class StaticCall {
  public:
   StaticCall(JavaVM* vm, const char* className, const char* name, const char* signature) {
@@ -41,8 +41,10 @@ class StaticCall {
 std::string toText(JNIEnv* env, jstring text) {
   if (!text) return {};
   // The VM's own "UTF" spells characters beyond the basic plane in a way that nothing else reads.
-  const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-  const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
+  const jmethodID getBytes =
+      env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+  const auto bytes =
+      static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, env->NewStringUTF("UTF-8")));
   if (env->ExceptionCheck()) return {};
   const jsize length = env->GetArrayLength(bytes);
   std::string utf8(static_cast<std::size_t>(length), '\0');
@@ -55,11 +57,15 @@ JavaHost::JavaHost(JavaVM* vm, std::string assetFolder, std::string dataFolder)
 
 void JavaHost::showMoreGames(bool shown) { callActivity(shown ? "showMore" : "hideMore"); }
 
-void JavaHost::reportMainScreen(bool showing) { callActivity(showing ? "mainScreenTrue" : "mainScreenFalse"); }
+void JavaHost::reportMainScreen(bool showing) {
+  callActivity(showing ? "mainScreenTrue" : "mainScreenFalse");
+}
 
 void JavaHost::openExitPage() { callActivity("getInstance"); }
 
-void JavaHost::reportLanguage(int languageId) { callWithText(kActivity, "call_multilang", std::to_string(languageId)); }
+void JavaHost::reportLanguage(int languageId) {
+  callWithText(kActivity, "call_multilang", std::to_string(languageId));
+}
 
 void JavaHost::openUrl(const std::string& request) { callWithText(kActivityBase, "openURL", request); }
 
@@ -81,7 +87,8 @@ void JavaHost::callActivity(const char* method) const {
 
 void JavaHost::callWithText(const char* className, const char* method, const std::string& text) const {
   const StaticCall call(vm_, className, method, kTakesText);
-  if (call.method) call.env->CallStaticVoidMethod(call.owner, call.method, call.env->NewStringUTF(text.c_str()));
+  if (call.method)
+    call.env->CallStaticVoidMethod(call.owner, call.method, call.env->NewStringUTF(text.c_str()));
 }
 
 }  // namespace marrowpine

@@ -1,5 +1,5 @@
-// The game's host inside an app: every request becomes a call of a static Java method. A class or method that the
-// app lacks is passed over quietly.
+// The game's host inside an app: every request becomes a call of a static Java method. A class or method that
+// the app lacks is passed over quietly.
 #pragma once
 
 #include <jni.h>

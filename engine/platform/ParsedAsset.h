@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The result of `Parsed::parse(text)`. A file that is not there is reported each time and gives a default value.
+// The result of `Parsed::parse(text)`. A file that is not there is reported each time and gives a default
+// value.
 template <class Parsed>
 std::shared_ptr<const Parsed> parsedAsset(const std::string& name) {
   static std::unordered_map<std::string, std::shared_ptr<const Parsed>> byPath;

@@ -11,7 +11,8 @@ namespace {
 std::array<std::uint8_t, 4> tintOf(const Paint& paint) {
   const int opacity = std::min(paint.opacity, 255);
   const auto faded = [&](int channel) { return static_cast<std::uint8_t>((channel * opacity + 127) / 255); };
-  return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b), faded(paint.additive ? 0 : 255)};
+  return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b),
+          faded(paint.additive ? 0 : 255)};
 }
 
 bool showsInWindow(std::span<const DrawList::Vertex> vertices) {
@@ -60,8 +61,10 @@ std::optional<DrawList::Batch> DrawList::append(const Paint& paint, const Transf
   if (paint.picture && paint.picture->size().width <= 0) return std::nullopt;
 
   const auto tint = tintOf(paint);
-  const Batch batch{
-      .picture = paint.picture, .first = vertices_.size(), .count = corners.size(), .translucent = tint[3] < 255};
+  const Batch batch{.picture = paint.picture,
+                    .first = vertices_.size(),
+                    .count = corners.size(),
+                    .translucent = tint[3] < 255};
   for (const Corner& corner : corners) {
     vertices_.push_back({toScreen.apply(corner.position), corner.onPicture, tint});
   }

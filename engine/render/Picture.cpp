@@ -20,7 +20,8 @@ std::shared_ptr<const Picture> Picture::load(const std::string& asset) {
   auto& loaded = picturesByPath();
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
 
-  auto picture = std::make_shared<Picture>(asset, readPictureSize(path), [path] { return readPicturePixels(path); });
+  auto picture =
+      std::make_shared<Picture>(asset, readPictureSize(path), [path] { return readPicturePixels(path); });
   if (picture->size() == Size{}) {
     reportMissing(asset);
   } else {

@@ -42,7 +42,8 @@ void premultiply(Pixels& pixels) {
 bool decodePng(png_structp png, png_infop info, Reading reading, Pixels& pixels) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
-  if (!takeSize(pixels, png_get_image_width(png, info), png_get_image_height(png, info), reading)) return false;
+  if (!takeSize(pixels, png_get_image_width(png, info), png_get_image_height(png, info), reading))
+    return false;
   if (reading == Reading::Header) return true;
 
   png_set_expand(png);
@@ -94,7 +95,9 @@ bool readJpeg(std::FILE* file, Reading reading, Pixels& pixels) {
   jpeg_decompress_struct jpeg{};
   jpeg.err = jpeg_std_error(&errors);
   jpeg.client_data = &onError;
-  errors.error_exit = [](j_common_ptr failed) { std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1); };
+  errors.error_exit = [](j_common_ptr failed) {
+    std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1);
+  };
   errors.output_message = [](j_common_ptr) {};
   const bool read = decodeJpeg(jpeg, file, reading, pixels);
   jpeg_destroy_decompress(&jpeg);

@@ -1,4 +1,5 @@
-// Reads PNG and JPEG files, told apart by their content. A missing or damaged file gives no size and no pixels.
+// Reads PNG and JPEG files, told apart by their content. A missing or damaged file gives no size and no
+// pixels.
 #pragma once
 
 #include <string>

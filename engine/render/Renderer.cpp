@@ -97,7 +97,8 @@ struct Renderer::State {
   // The batches from the last one that hides everything under it; the window is cleared if none does.
   std::span<const DrawList::Batch> clearFor(std::span<const DrawList::Batch> batches) const {
     for (std::size_t index = batches.size(); index-- > 0;) {
-      if (batches[index].coversWindow && textures.of(batches[index].picture).opaque) return batches.subspan(index);
+      if (batches[index].coversWindow && textures.of(batches[index].picture).opaque)
+        return batches.subspan(index);
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -1,5 +1,5 @@
-// What a particle description file says. The file is a property list whose keys, all optional, are the names of
-// the members below; a Varied member `life` is given by "life" and "lifeSpread".
+// What a particle description file says. The file is a property list whose keys, all optional, are the names
+// of the members below; a Varied member `life` is given by "life" and "lifeSpread".
 #pragma once
 
 #include <string>

@@ -41,7 +41,8 @@ void paintSpans(int y, int count, const FT_Span* spans, void* target) {
   for (const FT_Span* span = spans; span != spans + count; ++span) {
     std::uint8_t* first = &coverage.values[static_cast<std::size_t>(y) * coverage.width + span->x];
     // Added up, so that no hairline shows where two joined letters share a pixel.
-    for (auto* value = first; value != first + span->len; ++value) *value = std::min(*value + span->coverage, 255);
+    for (auto* value = first; value != first + span->len; ++value)
+      *value = std::min(*value + span->coverage, 255);
   }
 }
 
@@ -176,7 +177,9 @@ Faces& faces() {
 
 }  // namespace
 
-ShapedLine shapeLine(const std::u32string& text, bool rightToLeft) { return faces().shape(text, rightToLeft); }
+ShapedLine shapeLine(const std::u32string& text, bool rightToLeft) {
+  return faces().shape(text, rightToLeft);
+}
 
 void paintGlyph(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage) {
   faces().paint(glyph, origin, em, stroke, coverage);

@@ -38,8 +38,8 @@ struct Coverage {
 
 // Characters that no face has are reported as missing and left out.
 ShapedLine shapeLine(const std::u32string& text, bool rightToLeft);
-// Paints a glyph with its origin at `origin`, or with a `stroke` above 0 the band that reaches so far to either
-// side of its contour; all three in pixels. May be called from any thread.
+// Paints a glyph with its origin at `origin`, or with a `stroke` above 0 the band that reaches so far to
+// either side of its contour; all three in pixels. May be called from any thread.
 void paintGlyph(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage);
 
 }  // namespace engine

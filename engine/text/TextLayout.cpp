@@ -38,7 +38,9 @@ struct Line {
     while (line.end > first && paragraph->text[line.end - 1] == U' ') --line.end;
     return line;
   }
-  ShapedLine shaped() const { return shapeLine(paragraph->text.substr(first, end - first), paragraph->rightToLeft); }
+  ShapedLine shaped() const {
+    return shapeLine(paragraph->text.substr(first, end - first), paragraph->rightToLeft);
+  }
 };
 
 std::vector<Paragraph> measure(const std::string& text) {
@@ -76,7 +78,8 @@ Size sizeOf(const std::vector<Line>& lines, float em) {
 }
 
 bool fits(Size size, Size limit) {
-  return (limit.width <= 0 || size.width <= limit.width) && (limit.height <= 0 || size.height <= limit.height);
+  return (limit.width <= 0 || size.width <= limit.width) &&
+         (limit.height <= 0 || size.height <= limit.height);
 }
 
 float indentOf(Align align, float spare) {
@@ -92,14 +95,16 @@ Rect inkBoxOf(const std::vector<Glyph>& glyphs, float em, float margin) {
   for (const Glyph& glyph : glyphs) {
     const Rect ink = Transform{em, 0, 0, em, glyph.position.x, glyph.position.y}.apply(glyph.ink);
     low = {std::min(low.x, std::floor(ink.x - margin)), std::min(low.y, std::floor(ink.y - margin))};
-    high = {std::max(high.x, std::ceil(ink.right() + margin)), std::max(high.y, std::ceil(ink.top() + margin))};
+    high = {std::max(high.x, std::ceil(ink.right() + margin)),
+            std::max(high.y, std::ceil(ink.top() + margin))};
   }
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace
 
-TextLayout::TextLayout(const std::string& text, const TextStyle& style) : em(style.size), outline(style.outline) {
+TextLayout::TextLayout(const std::string& text, const TextStyle& style)
+    : em(style.size), outline(style.outline) {
   if (text.empty() || em <= 0) return;
   const std::vector<Paragraph> paragraphs = measure(text);
   const float boxWidth = style.fit.width > 0 ? std::min(style.width, style.fit.width) : style.width;

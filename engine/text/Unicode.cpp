@@ -18,14 +18,17 @@ struct Block {
 };
 
 constexpr Block kBlocks[] = {
-    {0x0600, 0x08ff, Script::Arabic},    {0x0900, 0x097f, Script::Devanagari}, {0x1100, 0x11ff, Script::Cjk},
-    {0x2e80, 0x312f, Script::Cjk, true}, {0x3130, 0x318f, Script::Cjk},        {0x3190, 0x9fff, Script::Cjk, true},
-    {0xac00, 0xd7ff, Script::Cjk},       {0xf900, 0xfaff, Script::Cjk, true},  {0xfb50, 0xfdff, Script::Arabic},
-    {0xfe70, 0xfefc, Script::Arabic},    {0xff00, 0xff0f, Script::Cjk, true},  {0xff10, 0xff19, Script::Cjk},
+    {0x0600, 0x08ff, Script::Arabic},    {0x0900, 0x097f, Script::Devanagari},
+    {0x1100, 0x11ff, Script::Cjk},       {0x2e80, 0x312f, Script::Cjk, true},
+    {0x3130, 0x318f, Script::Cjk},       {0x3190, 0x9fff, Script::Cjk, true},
+    {0xac00, 0xd7ff, Script::Cjk},       {0xf900, 0xfaff, Script::Cjk, true},
+    {0xfb50, 0xfdff, Script::Arabic},    {0xfe70, 0xfefc, Script::Arabic},
+    {0xff00, 0xff0f, Script::Cjk, true}, {0xff10, 0xff19, Script::Cjk},
     {0xff1a, 0xffef, Script::Cjk, true},
 };
 
-constexpr std::u32string_view kNeverFirst = U" !?:;,.)%»…।؟،、。，．！？：；）」』】》”・ー々～ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U" !?:;,.)%»…।؟،、。，．！？：；）」』】》”・ー々～ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"(«（「『【《“";
 
 Block blockOf(char32_t character) {
@@ -73,7 +76,8 @@ bool mayBreakBefore(std::u32string_view text, std::size_t index) {
   if (index == 0) return false;
   const std::size_t previous = text.find_last_not_of(U' ', index - 1);
   if (previous == text.npos) return false;
-  if (kNeverFirst.find(text[index]) != text.npos || kNeverLast.find(text[previous]) != text.npos) return false;
+  if (kNeverFirst.find(text[index]) != text.npos || kNeverLast.find(text[previous]) != text.npos)
+    return false;
   return text[index - 1] == U' ' || blockOf(text[previous]).unspaced || blockOf(text[index]).unspaced;
 }
 

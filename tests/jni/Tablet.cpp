@@ -15,7 +15,8 @@ JNIEXPORT void Java_com_quillfen_marrowpine_Tablet_newContext(JNIEnv*, jclass, j
   context->emplace(width, height);
 }
 
-JNIEXPORT jbyteArray Java_com_quillfen_marrowpine_Tablet_readPixels(JNIEnv* env, jclass, jint width, jint height) {
+JNIEXPORT jbyteArray Java_com_quillfen_marrowpine_Tablet_readPixels(JNIEnv* env, jclass, jint width,
+                                                                    jint height) {
   const engine::Pixels pixels = engine::Renderer::readPixels(width, height);
   const auto length = static_cast<jsize>(pixels.rgba.size());
   const jbyteArray bytes = env->NewByteArray(length);

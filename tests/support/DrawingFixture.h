@@ -16,7 +16,9 @@ inline constexpr Colour kPureRed{255, 0, 0};
 inline constexpr Colour kPureGreen{0, 255, 0};
 inline constexpr Colour kPureBlue{0, 0, 255};
 
-inline void PrintTo(Colour colour, std::ostream* out) { *out << +colour.r << ' ' << +colour.g << ' ' << +colour.b; }
+inline void PrintTo(Colour colour, std::ostream* out) {
+  *out << +colour.r << ' ' << +colour.g << ' ' << +colour.b;
+}
 
 MATCHER_P3(IsAbout, r, g, b, "") {
   return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
@@ -34,13 +36,19 @@ class DrawingFixture : public EngineFixture {
     setAssetFolder(dataFolder.path());
     return assetPath(name);
   }
-  void writeAsset(const std::string& name, const std::string& content) { std::ofstream(ownAsset(name)) << content; }
-  // A picture of square cells, rows from the top: red, green, blue, white, half-clear white, or '.' for clear.
+  void writeAsset(const std::string& name, const std::string& content) {
+    std::ofstream(ownAsset(name)) << content;
+  }
+  // A picture of square cells, rows from the top: red, green, blue, white, half-clear white, or '.' for
+  // clear.
   void writePicture(const std::string& name, const std::vector<std::string>& rows, int cell) {
     Pixels pixels{static_cast<int>(rows[0].size()) * cell, static_cast<int>(rows.size()) * cell};
     for (int at = 0; at < pixels.width * pixels.height; ++at) {
       const char letter = rows[at / pixels.width / cell][at % pixels.width / cell];
-      const Colour colour = letter == 'r' ? kPureRed : letter == 'g' ? kPureGreen : letter == 'b' ? kPureBlue : kWhite;
+      const Colour colour = letter == 'r'   ? kPureRed
+                            : letter == 'g' ? kPureGreen
+                            : letter == 'b' ? kPureBlue
+                                            : kWhite;
       const std::uint8_t alpha = letter == '.' ? 0 : letter == 'h' ? 128 : 255;
       pixels.rgba.insert(pixels.rgba.end(), {colour.r, colour.g, colour.b, alpha});
     }

@@ -77,9 +77,14 @@ TEST_F(BridgeTest, NoMessageFromAnotherThreadIsLost) {
 }
 
 TEST_F(BridgeTest, AViewScaleTakesEffectOnTheFrameThreadUnlessItIsNonsense) {
-  const std::pair<const char*, float> kRequests[] = {
-      {"90", 90}, {" -85.7%", -85}, {"abc", -85}, {"", -85}, {"0", -85}, {"4294967346", -85},
-      {"-99999999999999999999999", -85}, {"+100", 100}};
+  const std::pair<const char*, float> kRequests[] = {{"90", 90},
+                                                     {" -85.7%", -85},
+                                                     {"abc", -85},
+                                                     {"", -85},
+                                                     {"0", -85},
+                                                     {"4294967346", -85},
+                                                     {"-99999999999999999999999", -85},
+                                                     {"+100", 100}};
   for (const auto& [text, percent] : kRequests) {
     const float before = game.ScalePixels;
     game.IsScaleWithAnimation = false;

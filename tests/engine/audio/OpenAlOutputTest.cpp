@@ -57,8 +57,8 @@ class OpenAlOutputTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    std::ofstream(folder() + "/openal.conf") << "frequency=44100\nchannels=stereo\nsample-type=int16\n[wave]\nfile="
-                                             << folder() << "/out.wav\n";
+    std::ofstream(folder() + "/openal.conf")
+        << "frequency=44100\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" << folder() << "/out.wav\n";
     setenv("ALSOFT_CONF", (folder() + "/openal.conf").c_str(), true);
     setenv("ALSOFT_DRIVERS", "wave", true);
     makeSound("tone.ogg", "-r 22050 -c 1", "0.4 sine 440 vol 0.5");
@@ -165,7 +165,8 @@ TEST_F(OpenAlOutputTest, AFloodOfEffectsSparesTheLoopsAndTheNewest) {
   constexpr SoundOutput::Voice kLast = 400;
   output->start(1, {.file = "tune.ogg", .music = true, .loop = true});
   output->start(2, {.file = "tone.ogg", .loop = true});
-  for (SoundOutput::Voice voice = 3; voice <= kLast; ++voice) output->start(voice, {.file = "tone.ogg", .pitch = 0.01});
+  for (SoundOutput::Voice voice = 3; voice <= kLast; ++voice)
+    output->start(voice, {.file = "tone.ogg", .pitch = 0.01});
   EXPECT_TRUE(output->alive(1) && output->alive(2) && output->alive(kLast));
   EXPECT_FALSE(output->alive(3));
 }
