@@ -118,6 +118,26 @@ TEST_F(SumGameTest, TooMuchStartsOverAndAMatchFliesOffAndLetsTheRestFall) {
   }
 }
 
+TEST_F(SumGameTest, ABoardClearedWithTheClockStillFullIsFollowedWithoutACountdown) {
+  startGame();
+  // Every pause starts the tick afresh.
+  for (int matches = 0; score() == 0 || !boxes().empty(); ++matches) {
+    ASSERT_LT(matches, 12);
+    tapAll(solution());
+    pauseGame();
+    wait(1.6);
+    if (!boxes().empty()) resumeGame();
+  }
+  const int carried = score();
+  ASSERT_EQ(ticksLeft(), 60);
+  resumeGame();
+  wait(1.2);
+  EXPECT_THAT(boxes(), Not(IsEmpty()));
+  EXPECT_THAT(heard(), Not(Contains("CountDown_SOund1.ogg")));
+  EXPECT_EQ(score(), carried);
+  EXPECT_EQ(ticksLeft(), 59);
+}
+
 TEST_F(SumGameTest, ATouchOnTwoBoxesTakesBothUnlessTheFirstMakesTheMatch) {
   startGame();
   wait(1);
