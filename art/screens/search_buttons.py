@@ -2,8 +2,8 @@
 
 from kit import *
 
-NIGHT_BLUE = "#0a1066"
-DARKNESS = 0.68
+# Opaque, and so dark that the garden shows only in the torch's light.
+NIGHT_BLUE = "#080c3c"
 LAMPLIGHT = "#ffe9a0"
 
 # Outer colour, inner colour, heart, petals, whether they are pointed, and the flower's mood.
@@ -46,15 +46,16 @@ def tin_side():
 
 
 def torchlight(reach=230):
-    """The night with a warm, round beam at its centre."""
-    beam = radial((0, LAMPLIGHT, 0), (0.3, LAMPLIGHT, 0), (0.62, LAMPLIGHT, 0.2), (0.67, LAMPLIGHT, 0.38),
-                  (0.7, "#5a5c68", 0.42), (0.8, NIGHT_BLUE, 0.58), (1, NIGHT_BLUE, DARKNESS))
+    """The night with a warm, round beam at its centre: clear out to 40 % of its reach, then a golden rim that
+    fades into the dark."""
+    beam = radial((0, LAMPLIGHT, 0), (0.4, LAMPLIGHT, 0), (0.5, LAMPLIGHT, 0.14), (0.6, "#4a4658", 0.55),
+                  (0.75, NIGHT_BLUE, 0.9), (0.88, NIGHT_BLUE, 1))
     # The square's edges lie on whole pixels, so that it leaves no seam in the night around it.
     square = box_path(2 * reach, 2 * reach, 0)
-    return (shape(box_path(2048, 1536, 0) + square, NIGHT_BLUE, 0, opacity=DARKNESS) + shape(square, beam, 0)
+    return (shape(box_path(2048, 1536, 0) + square, NIGHT_BLUE, 0) + shape(square, beam, 0)
             + "".join(sparkle(size, LAMPLIGHT, *polar(distance, angle))
-                      for size, distance, angle in ((11, 180, 40), (7, 196, 52), (9, 184, 150), (11, 182, 235),
-                                                    (6, 198, 246), (8, 186, 315))))
+                      for size, distance, angle in ((11, 132, 40), (7, 148, 52), (9, 136, 150), (11, 134, 235),
+                                                    (6, 150, 246), (8, 138, 315))))
 
 
 for number, look in enumerate(FLOWERS, 1):
@@ -64,6 +65,6 @@ for number, look in enumerate(FLOWERS, 1):
 
 sprite("Phase3_Boxback_part.png", 520, 700, shadowed(tin_inside(), lift=7))
 sprite("Phase3_Boxtop_part.png", 520, 700, shadowed(tin_side(), lift=5))
-# The level stretches both to 2048 x 1536.
-picture("Phase3_Without_Torch_ipad.png", 64, 48, area(0, 0, 64, 48, NIGHT_BLUE, DARKNESS))
+# The level stretches both to 2048 x 1536: the night needs no detail, and small pictures open quickly.
+picture("Phase3_Without_Torch_ipad.png", 64, 48, area(0, 0, 64, 48, NIGHT_BLUE))
 sprite("Phase3_Torch_ipad.png", 1024, 768, scaled(0.5, torchlight()))

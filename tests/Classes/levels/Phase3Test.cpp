@@ -7,6 +7,7 @@ constexpr const char* kButtons = "phase2_FullButton*.png";
 constexpr const char* kLit = "Phase3_Torch_ipad.png";
 constexpr const char* kDark = "Phase3_Without_Torch_ipad.png";
 constexpr Point kMiddle{512, 384};
+constexpr int kBelowControls = 640;
 
 class SearchButtons : public GameTest {
  protected:
@@ -135,6 +136,42 @@ TEST_F(SearchButtons, TheHintShowsAFindWithoutEarningAStar) {
   down(0, kMiddle);
   step();
   EXPECT_TRUE(shows(kLit));
+}
+
+// The mean brightness of a ring of the frame around `centre`, from `inner` to `outer` points, below the
+// controls.
+double brightness(const engine::Pixels& frame, Point centre, float inner, float outer) {
+  double sum = 0;
+  int count = 0;
+  for (int y = frame.height - kBelowControls; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const float away = distance({x + 0.5f, frame.height - y - 0.5f}, centre);
+      if (away < inner || away >= outer) continue;
+      const std::uint8_t* pixel = &frame.rgba[(std::size_t{4} * y * frame.width) + (std::size_t{4} * x)];
+      sum += 0.2126 * pixel[0] + 0.7152 * pixel[1] + 0.0722 * pixel[2];
+      ++count;
+    }
+  }
+  return sum / count;
+}
+
+TEST_F(SearchButtons, OnlyTheTorchShowsTheGardenAndItsButtons) {
+  start();
+  const Point button = buttonInReach().value().centre();
+  const engine::Pixels dark = pixels();
+  down(0, button);
+  step();
+  const engine::Pixels lit = pixels();
+  snapshot("level3-torch");
+
+  const double garden = brightness(lit, button, 0, 80);
+  EXPECT_LT(brightness(dark, button, 0, 80), garden / 5) << "the night hides the garden";
+  EXPECT_LT(brightness(lit, button, 280, 2000), garden / 5) << "and beyond the torch's light too";
+  const auto edge = [&](const engine::Pixels& frame) {
+    return std::abs(brightness(frame, button, 0, 30) - brightness(frame, button, 44, 60));
+  };
+  EXPECT_GT(edge(lit), 20) << "in the light a button stands out";
+  EXPECT_LT(edge(dark), 6) << "in the dark it is a faint shape at most";
 }
 
 }  // namespace
