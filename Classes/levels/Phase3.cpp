@@ -77,9 +77,10 @@ void Phase3::plantGarden() {
           field_->addSprite("Phase3_Boxtop_part.png", kBox, kBoxTopZ)};
   for (const auto& part : box_) part->setScale(0.7f);
 
-  for (int number = 1; Button & button : buttons_) {
-    button.sprite = field_->addSprite(format("phase2_FullButton%d.png", number++), {1100, 800}, kButtonZ);
-    button.sprite->setScale(kHiddenScale);
+  for (int number = 1; Ref<Button> & button : buttons_) {
+    button = add(std::make_shared<Button>());
+    button->sprite = field_->addSprite(format("phase2_FullButton%d.png", number++), {1100, 800}, kButtonZ);
+    button->sprite->setScale(kHiddenScale);
   }
 }
 
@@ -93,7 +94,8 @@ void Phase3::Game_Start_Action() {
   lightTorch(true);
   torch_->run(moveTo(3.5, {800, 650}));
   field_->run(moveTo(3.5, {0, 0}));
-  for (Button& button : buttons_) button.sprite->run(sequence(delay(5), sendTo(0.5, randomPointIn(kSpill))));
+  for (const Ref<Button>& button : buttons_)
+    button->sprite->run(sequence(delay(5), sendTo(0.5, randomPointIn(kSpill))));
   once(5, &Phase3::Button_Come_Out_Sound);
   once(6.5, &Phase3::Start_Game);
 }
@@ -117,9 +119,9 @@ void Phase3::Start_Game() {
 // to another hiding place at the last moment.
 void Phase3::Button_Move_Effect() {
   for (int pass = 0; pass < 2; ++pass) {
-    for (Button& button : buttons_) {
+    for (const Ref<Button>& button : buttons_) {
       const Point flower = randomOf(kFlowers);
-      button.sprite->run(sendTo(3 + 2 * randomFraction(), flower));
+      button->sprite->run(sendTo(3 + 2 * randomFraction(), flower));
     }
   }
 }
@@ -171,9 +173,9 @@ void Phase3::touchesMoved(Touches touches) {
   const Point at = touches.front().position;
   torch_->setPosition(at);
   const Point inGarden = at - field_->position();
-  for (Button& button : buttons_) {
-    if (!button.found && Rect::around(button.sprite->position(), kFindReach).contains(inGarden))
-      find(button, at);
+  for (const Ref<Button>& button : buttons_) {
+    if (!button->found && Rect::around(button->sprite->position(), kFindReach).contains(inGarden))
+      find(*button, at);
   }
   torchPoint_ = {std::trunc(at.x), std::trunc(at.y)};
 }
@@ -191,13 +193,8 @@ void Phase3::find(Button& button, Point at) {
   addStar();
   if (game.currantStar % kStarsPerPraise == 0) audio().playEffect(randomOf(kPraises));
   button.found = true;
-  // One timer serves all the finds of a second.
-  once(1, &Phase3::Button_Touched_Make_0);
+  button.once(1, &Button::Button_Touched_Make_0);
   startClock(kSecondsPerFind);
-}
-
-void Phase3::Button_Touched_Make_0() {
-  for (Button& button : buttons_) button.found = false;
 }
 
 void Phase3::lightTorch(bool lit) {

@@ -19,10 +19,16 @@ class Phase3 : public LevelContract {
     Ref<Sprite> sprite;
     Point previous;
   };
-  struct Button {
+  // A button of the garden. Its find stays fresh for a second, on a timer of its own, so that the finds of
+  // other buttons meanwhile neither shorten nor lengthen that second. It is a child of the level, so that it
+  // waits with the level under the mini-game menu.
+  class Button : public Node {
+   public:
     Ref<Sprite> sprite;
     // A fresh find cannot be found again.
     bool found = false;
+
+    void Button_Touched_Make_0() { found = false; }
   };
 
   void build() override;
@@ -43,7 +49,6 @@ class Phase3 : public LevelContract {
   void touchesEnded(Touches touches) override;
   void touchesCancelled(Touches touches) override;
   void find(Button& button, Point at);
-  void Button_Touched_Make_0();
   void lightTorch(bool lit);
   void switchTorchOff();
 
@@ -55,7 +60,7 @@ class Phase3 : public LevelContract {
   Ref<Sprite> darkTorch_;
   std::array<Ref<Sprite>, 2> box_;
   std::array<Ant, 10> ants_;
-  std::array<Button, 10> buttons_;
+  std::array<Ref<Button>, 10> buttons_;
   // Scrolls the garden while it is near an edge; in whole points.
   Point torchPoint_ = kWindowCentre;
 };

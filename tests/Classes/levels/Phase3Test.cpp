@@ -79,6 +79,40 @@ TEST_F(SearchButtons, AFindCountsOnceAndFliesIntoTheBox) {
   EXPECT_LT(distance(find(button.picture).centre(), box), 1);
 }
 
+// The first find's second runs out while the finger rests on the second button, which is still fresh.
+TEST_F(SearchButtons, EachFindStaysFreshForASecondOfItsOwn) {
+  start();
+  const auto findAt = [this](Point place) {
+    down(0, place + Point{2, 0});
+    step();
+    move(0, place);
+    step();
+  };
+  const Seen first = buttonInReach().value();
+  findAt(first.centre());
+  up(0, first.centre());
+  wait(0.8);
+  // One that no other button comes near while the finger rests on it.
+  const std::vector<Seen> buttons = all(kButtons);
+  std::optional<Seen> second;
+  for (const Seen& button : buttons) {
+    const auto near = [&](const Seen& other) {
+      return Rect::around(button.centre(), {280, 280}).contains(other.centre());
+    };
+    if (Rect{100, 100, 800, 450}.contains(button.centre()) && std::ranges::count_if(buttons, near) == 1)
+      second = button;
+  }
+  ASSERT_TRUE(second);
+  findAt(second->centre());
+  for (int held = 0; held < 15; ++held) {
+    move(0, find(second->picture).centre() + Point{static_cast<float>(held % 2), 0});
+    step();
+  }
+  up(0, second->centre());
+  step();
+  EXPECT_EQ(stars(), 2);
+}
+
 TEST_F(SearchButtons, AMovingTorchNearAnEdgeScrollsAsFarAsTheGardenReaches) {
   start();
   down(0, {100, 100});
