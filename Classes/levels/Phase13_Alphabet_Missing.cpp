@@ -1,5 +1,6 @@
 #include "Classes/levels/Phase13_Alphabet_Missing.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "Classes/levels/Dragging.h"
@@ -192,15 +193,19 @@ void Phase13_Alphabet_Missing::touchesMoved(Touches touches) {
   forEachHeld(answers, touches, [](Answer& answer, Point at) { answer.label->setPosition(at); });
 }
 
-// Whichever finger lifts, every letter that lies over the gap is judged.
+// Whichever finger lifts, every letter that lies over the gap is judged: the right one fills it, and each
+// wrong one shows a cross, even beside the right one. The round they were dropped in decides whether a
+// wrong letter ends the level, though a right one moves on to the next.
 void Phase13_Alphabet_Missing::touchesEnded(Touches touches) {
   const Rect gapSquare{gap().x, gap().y, kGapSide, kGapSide};
+  const bool hardRound = roundNo >= kFirstHardRound;
+  const auto onGap = [&](const Answer& answer) { return answer.label->boundingBox().intersects(gapSquare); };
   for (const Touch& touch : touches) {
-    for (const Answer& answer : answers) {
-      if (!answer.label->boundingBox().intersects(gapSquare)) continue;
-      if (&answer == &answers[0]) return fillGap(touch.position);
+    const auto wrongOnGap = std::ranges::count_if(answers.begin() + 1, answers.end(), onGap);
+    if (onGap(answers[0])) fillGap(touch.position);
+    for (int wrong = 0; wrong < wrongOnGap; ++wrong) {
       crossImageCreate(touch.position, false);
-      if (roundNo >= kFirstHardRound) once(1.5, &Phase13_Alphabet_Missing::gameComplite);
+      if (hardRound) once(1.5, &Phase13_Alphabet_Missing::gameComplite);
     }
     sendBack(touch.id);
   }

@@ -10,6 +10,7 @@ class Phase13Test : public GameTest {
     char missing = 0;
     Point right;
     Point wrong;
+    std::vector<Point> answers;
   };
 
   // Expects five carts in sight with consecutive letters and one gap, and exactly one answer that fills it.
@@ -24,7 +25,7 @@ class Phase13Test : public GameTest {
       throw std::runtime_error("the train reads " + row);
 
     Puzzle puzzle{
-        carts[empty].centre(), static_cast<char>(empty == 0 ? row[1] - 1 : row[empty - 1] + 1), {}, {}};
+        carts[empty].centre(), static_cast<char>(empty == 0 ? row[1] - 1 : row[empty - 1] + 1), {}, {}, {}};
     row[empty] = puzzle.missing;
     for (int cart = 1; cart < 5; ++cart) EXPECT_EQ(row[cart], row[0] + cart) << row;
     int rightAnswers = 0;
@@ -33,6 +34,7 @@ class Phase13Test : public GameTest {
       EXPECT_LT(label.box.height, 112);
       const bool right = label.text == std::string{puzzle.missing};
       (right ? puzzle.right : puzzle.wrong) = label.centre();
+      puzzle.answers.push_back(label.centre());
       rightAnswers += right;
     }
     EXPECT_EQ(rightAnswers, 1);
@@ -52,6 +54,23 @@ class Phase13Test : public GameTest {
     wait(1.4);
     EXPECT_FALSE(showsResult());
   }
+  // Every letter is dragged onto the gap by a finger of its own, and one finger lifts.
+  void pileOnTheGap() {
+    const Puzzle puzzle = read();
+    ASSERT_EQ(puzzle.answers.size(), 5u);
+    for (int finger = 0; finger < 5; ++finger) {
+      down(finger, puzzle.answers[finger]);
+      step();
+      move(finger, puzzle.gap);
+      step();
+    }
+    up(2, puzzle.gap);
+    step();
+    EXPECT_TRUE(shows("phase7_right.png"));
+    EXPECT_TRUE(shows("phase2_Wrong_sign.png"));
+    for (const int finger : {0, 1, 3, 4}) up(finger, puzzle.gap);
+    step();
+  }
 };
 
 TEST_F(Phase13Test, TrainsKeepComingWithSmallLettersFromRoundThirteen) {
@@ -70,6 +89,20 @@ TEST_F(Phase13Test, TrainsKeepComingWithSmallLettersFromRoundThirteen) {
   EXPECT_EQ(savedCoins(), 5);
   answerWrongly();
   expectLevelEnds(13, 42, 0.2);
+}
+
+TEST_F(Phase13Test, APileOfLettersOnTheGapIsRightAndWrongAtOnce) {
+  openLevel(13);
+  wait(5.1);
+  for (int round = 1; round <= 9; ++round) answer();
+  pileOnTheGap();
+  wait(7.1);
+  EXPECT_FALSE(showsResult()) << "round 10 forgives a wrong letter";
+  EXPECT_EQ(stars(), 10);
+  pileOnTheGap();
+  wait(1.4);
+  EXPECT_FALSE(showsResult());
+  expectLevelEnds(13, 11, 0.2);
 }
 
 TEST_F(Phase13Test, AnAnswerToTheRollingTrainNeitherOpensTheNextRoundEarlyNorKeepsALetterHeld) {
