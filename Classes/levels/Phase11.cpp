@@ -46,6 +46,8 @@ void Phase11::build() {
   everyStep(&Phase11::Move_Hurdles);
   everyStep(&Phase11::Main_Char_Intersection);
   everyStep(&Phase11::Main_Char_MoveX);
+  // From the start, so that the very first touch turns the bug, wherever the finger is.
+  everyStep(&Phase11::Main_Char_Rotation);
   every(1, &Phase11::Main_Char_River_Hurdle_Intersection);
   everyStep(&Phase11::Timer_Progess);
   setTouchEnabled(!hintRequested());
@@ -160,7 +162,10 @@ void Phase11::Main_Char_MoveX() {
   mainChar->setPosition(mainChar->position() + Point{std::copysign(3, aside), 0});
 }
 
-void Phase11::Main_Char_Rotation() { mainChar->setRotation(headingOf(targetPoint - mainChar->position())); }
+// The hint's hops turn the bug themselves.
+void Phase11::Main_Char_Rotation() {
+  if (!hintRunning) mainChar->setRotation(headingOf(targetPoint - mainChar->position()));
+}
 
 void Phase11::scroll(float by) {
   for (Node* node :

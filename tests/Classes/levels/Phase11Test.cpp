@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "tests/support/GameTest.h"
 
 namespace marrowpine::testing {
@@ -58,6 +60,17 @@ TEST_F(Phase11Test, TheBugSteersTowardsTheFingerAndEveryReleaseLocksTouchForASec
   EXPECT_EQ(riverY(), stopped);
 }
 
+TEST_F(Phase11Test, TheVeryFirstTouchTurnsTheBugTowardsTheFinger) {
+  openLevel(11);
+  wait(1.1);
+  down(0, {800, 150});
+  wait(0.3);
+  const Point at = bug();
+  EXPECT_GT(at.x, 530) << "it steers";
+  EXPECT_NEAR(find("Phase11_Main_Char?.png").rotation,
+              std::atan2(800 - at.x, 150 - at.y) * 180 / std::numbers::pi, 0.5);
+}
+
 TEST_F(Phase11Test, ABugCarriedOffIsRescuedAndNoInsectStopsTheRewind) {
   for (; options.seed <= 15; ++options.seed) {
     restart();
@@ -85,6 +98,7 @@ TEST_F(Phase11Test, TheHintHopsAheadAndTheClockWaitsForIt) {
   snapshot("level11-hint");
   EXPECT_EQ(find("Indication Hand.png").centre(), Point(600, 350));
   EXPECT_NEAR(bug().y, 350, 0.1);
+  EXPECT_NEAR(find("Phase11_Main_Char?.png").rotation, 30, 0.1) << "the hops turn the bug";
   wait(2.5);
   EXPECT_EQ(bug(), Point(512, 200));
   EXPECT_EQ(riverY(), 1152);
