@@ -16,6 +16,8 @@ constexpr float kSteerPerStep = 3;
 constexpr float kTiltPerStep = 0.5f;
 constexpr float kMostTilt = 30;
 constexpr float kBrakingPerStep = 0.5f;
+// How far the hint hand's fingertip stands beside the middle of its picture.
+constexpr float kFingertipAside = 50;
 
 constexpr const char* kBars[] = {"Red", "Red", "Orange", "Orange", "Green", "Green", "Green", "Green"};
 constexpr int kPowerPerBar = 200;
@@ -72,7 +74,13 @@ void Phase18_Car_Race::build() {
 
 void Phase18_Car_Race::hintDisplay() {
   for (const auto& [from, to] : {std::pair<Point, Point>{{158, 107}, {80, 107}}, {{1010, 154}, {1010, 80}}}) {
-    addHintHand(from, 500)->run(sequence(moveTo(1, to), moveTo(1, from), moveTo(1, to), removeSelf()));
+    const auto hand = addHintHand(from, 500);
+    hand->run(sequence(moveTo(1, to), moveTo(1, from), moveTo(1, to), removeSelf()));
+    if (from.x < kWindowCentre.x) continue;
+    // At the rim the hand would stand half outside: it reaches in from the left, its fingertip on the slot.
+    const float width = hand->size().width;
+    hand->setFlippedX(true);
+    hand->setAnchor({(width / 2 + kFingertipAside + from.x - throttle_.rest.x) / width, 0.5f});
   }
 }
 

@@ -6,33 +6,37 @@ TARMAC = Colour("#a3a9c4", "#858cab", "#5f6688")
 GLASS = Colour("#effaff", "#b8e4fb", "#6fb4e0")
 
 
-def verge(height):
-    """The left edge of the road: flowers, and a red and white kerb."""
-    blooms = (daisy(15), flower(17, PINK), clover(17), flower(16, SUN, heart=ORANGE), flower(16, PLUM), clover(14))
-    return ("".join(at(18 + 14 * (index % 2), 32 + 64 * index, blooms[index * 5 % 6]) for index in range(height // 64))
-            + "".join(area(56, y, 20, 64, (RED.mid, PAPER)[y // 64 % 2]) for y in range(0, height, 64))
-            + stroke(f"M56 0V{height}M76 0V{height}", INK, 3))
+# The car's wheels reach 70 past its centre, which stops 98 from either side: the road is as wide as that.
+KERB = 22
+LANES = [KERB + (1024 - 2 * KERB) * (0.5 + lane) / 4 for lane in range(4)]
+
+
+def kerb(height):
+    """The left edge of the road: a red and white kerb at the rim of the window."""
+    return ("".join(area(0, y, KERB, 64, (RED.mid, PAPER)[y // 64 % 2]) for y in range(0, height, 64))
+            + stroke(f"M{KERB} 0V{height}", INK, 3))
 
 
 def road(height):
     """A stretch that joins itself, whatever its length."""
-    dashes = "".join(box(14, 76, PAPER, x, y, 7, 0, opacity=.85) for x in (294, 512, 730)
+    dashes = "".join(box(14, 76, PAPER, x, y, 7, 0, opacity=.85) for x in (267, 512, 757)
                      for y in range(64, height, 128))
-    return (lawn(1024, height) + at(76, 0, felt(872, height, TARMAC)) + dashes
-            + stroke(f"M96 0V{height}M928 0V{height}", SUN.light, 4, dash="18 14")
-            + verge(height) + at(1024, 0, verge(height), flip=True))
+    return (felt(1024, height, TARMAC) + dashes
+            + stroke(f"M{KERB + 18} 0V{height}M{1006 - KERB} 0V{height}", SUN.light, 4, dash="18 14")
+            + kerb(height) + at(1024, 0, kerb(height), flip=True))
 
 
 def markings():
     """What is sewn onto the road: patches, arrows, button drains, and the chequered line that earns a star."""
     arrow = shape("M0-56 36-8H14V56H-14V-8H-36Z", PAPER, 0, opacity=.4)
     patch = box(92, 76, TARMAC.dark, corner=10, line=0, opacity=.5) + stitches(box_path(78, 62, 6), TARMAC.light, 2.5)
-    line = "".join(area(76 + 36.33 * column, 30 + 36 * row, 36.4, 36, (PAPER, NIGHT.mid)[(column + row) % 2], .85)
-                   for column in range(24) for row in range(2))
-    return (line + "".join(at(x, y, arrow) for x, y in ((186, 420), (621, 420), (403, 1180), (838, 1180)))
+    square = (1024 - 2 * KERB) / 27
+    line = "".join(area(KERB + square * column, 30 + 36 * row, square + .1, 36, (PAPER, NIGHT.mid)[(column + row) % 2],
+                        .85) for column in range(27) for row in range(2))
+    return (line + "".join(at(LANES[lane], y, arrow) for lane, y in ((0, 420), (2, 420), (1, 1180), (3, 1180)))
             + "".join(at(x, y, patch, turn=turn) for x, y, turn in ((820, 300, 12), (200, 860, -9), (610, 1400, 20)))
-            + "".join(at(x, y, faded(.7, button(STEEL, pattern="ring", radius=34)))
-                      for x, y in ((403, 640), (838, 900), (186, 1330))))
+            + "".join(at(LANES[lane], y, faded(.7, button(STEEL, pattern="ring", radius=34)))
+                      for lane, y in ((1, 640), (3, 900), (0, 1330))))
 
 
 picture("phase18_Repeat_Ipad.jpg", 1024, 1536, road(1536), markings())
@@ -79,13 +83,14 @@ sprite("phase18_pumpkin.png", 136, 130, shadowed(
     face(42, 0, 6, "surprised")))
 shape_body("ston.plist", "phase18_pumpkin", circles=[(54, 0, 4)], density=20, friction=.2, restitution=.2, group=1)
 
-# The bars stand from 83 left to 113 right of the centre, and 7 below it.
+# The bars stand from 83 left to 113 right of the centre, and 7 below it. The car's tail ends 19 above the centre,
+# so the gauge keeps to the lower part of its picture.
 sprite("phase18_batteryPanal.png", 310, 96,
-       shadowed(at(-4, 7, battery(280, 66, area(-150, -40, 300, 80, TEAL.matt)))),
-       box(232, 52, NIGHT.dark, 15, 7, 9, 2.5),
-       at(-121, 7, shape(BOLT, SUN.mid, 2.5)))
+       shadowed(at(-4, 9, battery(280, 52, area(-150, -40, 300, 80, TEAL.matt)))),
+       box(236, 40, NIGHT.dark, 15, 7, 8, 2.5),
+       at(-121, 8, scaled(.85, shape(BOLT, SUN.mid, 2.5))))
 for name, colour in (("Red", RED), ("Orange", ORANGE), ("Green", LIME)):
-    sprite(f"phase18_{name}.png", 26, 44, box(22, 40, colour, corner=6, line=0))
+    sprite(f"phase18_{name}.png", 26, 34, box(22, 30, colour, corner=6, line=0))
 
 
 def slide(length):

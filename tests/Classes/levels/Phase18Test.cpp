@@ -70,6 +70,7 @@ TEST_F(Phase18Test, TwoFingersSteerAndDriveAtThreeSpeedsUntilTheBatteryIsEmpty) 
   move(0, kWheel + Point{25, 0});
   wait(3);
   EXPECT_NEAR(carX(), 926, 1);
+  snapshot("level18-right-limit");
   cancel(1);
   wait(0.7);
   EXPECT_EQ(roadSpeed(), 0);
@@ -182,6 +183,15 @@ TEST_F(Phase18Test, TheHintShowsBothSlidesAndTheKnobsWorkUnderAViewScale) {
   wait(1.5);
   snapshot("level18-hint");
   EXPECT_EQ(all("Indication Hand.png").size(), 2u);
+  for (int quarter = 0; quarter < 12; ++quarter) {
+    for (const Seen& hand : all("Indication Hand.png")) {
+      const Rect& box = hand.box;
+      EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= engine::kWindowBox.right() &&
+                  box.top() <= engine::kWindowBox.top())
+          << "a hand is cut off at " << box.x << ", " << box.y;
+    }
+    wait(0.25);
+  }
   scale("50");
   wait(0.6);
   const Point knob = find("phase18_Cursor_rightLeft.png").centre();
