@@ -24,7 +24,7 @@ Engine* Engine::current() { return currentEngine; }
 Engine::Engine(Devices devices)
     : random_(devices.random ? std::move(devices.random) : arc4random),
       clock_(devices.clock ? std::move(devices.clock) : std::chrono::system_clock::now),
-      settings_(std::move(devices.dataFolder)),
+      settings_(std::move(devices.dataFolder), std::move(devices.files)),
       audio_(std::move(devices.sound)),
       director_(std::make_unique<Director>()) {
   if (currentEngine) throw std::logic_error("only one engine may exist at a time");

@@ -26,6 +26,8 @@ struct Devices {
   std::function<std::uint32_t()> random{};
   // The system's clock when empty.
   std::function<Moment()> clock{};
+  // What the stored settings are read and written through; the disk when null.
+  std::shared_ptr<FileLayer> files{};
 };
 
 class Engine {

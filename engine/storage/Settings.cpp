@@ -1,14 +1,15 @@
 #include "engine/storage/Settings.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/Log.h"
 
@@ -38,9 +39,16 @@ std::string toXml(const std::map<std::string, std::string>& values) {
   return xml.str();
 }
 
-bool writeAll(int file, std::string_view bytes) {
+// Closes the file without losing the errno of what went wrong before.
+void closeAfterFailure(FileLayer& files, int file) {
+  const int error = errno;
+  files.close(file);
+  errno = error;
+}
+
+bool writeAll(FileLayer& files, int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
+    const ssize_t written = files.write(file, bytes);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -49,25 +57,61 @@ bool writeAll(int file, std::string_view bytes) {
 }
 
 // True once the bytes are on the disk; otherwise errno tells why not.
-bool writeDurably(const std::string& path, std::string_view bytes) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool writeDurably(FileLayer& files, const std::string& path, std::string_view bytes) {
+  const int file = files.open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
   if (file < 0) return false;
-  const bool written = writeAll(file, bytes) && fsync(file) == 0;
-  return close(file) == 0 && written;
+  if (!writeAll(files, file, bytes) || files.sync(file) != 0) {
+    closeAfterFailure(files, file);
+    return false;
+  }
+  return files.close(file) == 0;
 }
 
 }  // namespace
 
-Settings::Settings(std::string folder) : folder_(std::move(folder)) {
-  if (exists(path()) && !load()) setAside();
+Settings::Settings(std::string folder, std::shared_ptr<FileLayer> files)
+    : folder_(std::move(folder)), files_(files ? std::move(files) : FileLayer::disk()) {
+  std::string bytes;
+  Reading reading = read(bytes);
+  if (reading == Reading::Failed) {
+    logError(format("Cannot read %s (%s); trying once more", path(), std::strerror(errno)));
+    reading = read(bytes);
+  }
+  if (reading == Reading::Failed) {
+    unreadable_ = true;
+    logError(format("Cannot read %s (%s); playing on from the defaults, and saving nothing over it", path(),
+                    std::strerror(errno)));
+  } else if (reading == Reading::Done && !parse(bytes)) {
+    values_.clear();
+    setAside();
+  }
 }
 
 std::string Settings::path() const { return std::filesystem::path(folder_) / kFileName; }
 
-bool Settings::load() {
+Settings::Reading Settings::read(std::string& bytes) const {
+  bytes.clear();
+  const int file = files_->open(path(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return errno == ENOENT || errno == ENOTDIR ? Reading::NoFile : Reading::Failed;
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t got = files_->read(file, buffer);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      closeAfterFailure(*files_, file);
+      return Reading::Failed;
+    }
+    bytes.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  // Everything was read; a failure to let go of the file changes nothing.
+  files_->close(file);
+  return Reading::Done;
+}
+
+bool Settings::parse(const std::string& bytes) {
   pugi::xml_document document;
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path(), ignored) || !document.load_file(path().c_str())) return false;
+  if (!document.load_buffer(bytes.data(), bytes.size())) return false;
   const pugi::xml_node root = document.child(kRootElement);
   for (const pugi::xml_node element : root.children(kValueElement)) {
     values_[element.attribute(kKeyAttribute).value()] = element.text().get();
@@ -78,10 +122,10 @@ bool Settings::load() {
 void Settings::setAside() {
   std::string aside = path() + ".damaged";
   for (int copy = 2; exists(aside); ++copy) aside = format("%s.damaged-%d", path(), copy);
-  unreadableFileInPlace_ = std::rename(path().c_str(), aside.c_str()) != 0 && errno != ENOENT;
-  logError(unreadableFileInPlace_
-               ? format("Cannot read %s, nor set it aside: %s", path(), std::strerror(errno))
-               : format("Cannot read %s; it is kept as %s", path(), aside));
+  damagedFileInPlace_ = files_->rename(path(), aside) != 0 && errno != ENOENT;
+  logError(damagedFileInPlace_
+               ? format("Cannot make sense of %s, nor set it aside: %s", path(), std::strerror(errno))
+               : format("Cannot make sense of %s; it is kept as %s", path(), aside));
 }
 
 bool Settings::getBool(const std::string& key) const { return text(key) == "true"; }
@@ -110,21 +154,41 @@ void Settings::set(const std::string& key, std::string value) {
   changed_ = true;
 }
 
+void Settings::batch(const std::function<void()>& changes) {
+  ++batches_;
+  changes();
+  if (--batches_ == 0 && std::exchange(flushHeldBack_, false)) flush();
+}
+
 void Settings::flush() {
-  if (!changed_) return;
-  if (unreadableFileInPlace_) setAside();
-  if (unreadableFileInPlace_) return;
+  if (batches_ > 0) {
+    flushHeldBack_ = true;
+    return;
+  }
+  if (!changed_ || unreadable_) return;
+  if (damagedFileInPlace_) setAside();
+  if (damagedFileInPlace_) return;
 
   // A folder that cannot be made shows in the write that follows.
   std::error_code ignored;
   std::filesystem::create_directories(folder_, ignored);
   const std::string temporary = path() + ".new";
-  if (writeDurably(temporary, toXml(values_)) && std::rename(temporary.c_str(), path().c_str()) == 0) {
-    changed_ = false;
+  if (!writeDurably(*files_, temporary, toXml(values_))) {
+    logError(format("Cannot save %s: %s", path(), std::strerror(errno)));
+    files_->remove(temporary);
     return;
   }
-  logError(format("Cannot save %s: %s", path(), std::strerror(errno)));
-  unlink(temporary.c_str());
+  if (files_->rename(temporary, path()) != 0) {
+    logError(format("Cannot save %s: %s", path(), std::strerror(errno)));
+    files_->remove(temporary);
+    return;
+  }
+  // Until the folder is synced, a power loss may bring the old file back; so the next flush tries again.
+  if (files_->syncFolder(folder_) != 0) {
+    logError(format("Cannot save %s for certain: %s", path(), std::strerror(errno)));
+    return;
+  }
+  changed_ = false;
 }
 
 }  // namespace engine

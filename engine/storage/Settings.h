@@ -2,16 +2,22 @@
 // reaches the file only with a flush. A key that was never set reads as false or 0.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/storage/FileLayer.h"
 
 namespace engine {
 
 class Settings {
  public:
-  // Reads the folder's settings file. One that cannot be read counts as empty and is set aside.
-  explicit Settings(std::string folder);
+  // Reads the folder's settings file, through `files` (the disk when null). A file that was read but makes
+  // no sense counts as empty and is set aside. One that cannot be read is tried once more; if it still
+  // cannot, the game plays on from the defaults and leaves the file as it is, saving nothing.
+  explicit Settings(std::string folder, std::shared_ptr<FileLayer> files = nullptr);
 
   bool getBool(const std::string& key) const;
   int getInt(const std::string& key) const;
@@ -19,20 +25,31 @@ class Settings {
   void setInt(const std::string& key, int value);
   // The value as the file spells it ("true", "12"), if the key is set.
   std::optional<std::string> text(const std::string& key) const;
-  // Replaces the file in one move, so that a kill or a full disk leaves the old one. Failures are logged.
+  // Replaces the file in one move, so that a kill, a power loss or a full disk leaves the old one. Failures
+  // are logged, and the next flush tries again.
   void flush();
+  // Runs `changes` with every flush held back, then flushes once if any was asked for, so that the file
+  // gets all of the changes or none. Batches may nest: the outermost one flushes.
+  void batch(const std::function<void()>& changes);
 
  private:
+  enum class Reading { Done, NoFile, Failed };
+
   void set(const std::string& key, std::string value);
   std::string path() const;
-  bool load();
-  // Moves an unreadable file out of the way, where someone may still rescue it.
+  Reading read(std::string& bytes) const;
+  bool parse(const std::string& bytes);
+  // Moves a damaged file out of the way, where someone may still rescue it.
   void setAside();
 
   std::string folder_;
+  std::shared_ptr<FileLayer> files_;
   std::map<std::string, std::string> values_;
   bool changed_ = false;
-  bool unreadableFileInPlace_ = false;
+  bool damagedFileInPlace_ = false;
+  bool unreadable_ = false;
+  int batches_ = 0;
+  bool flushHeldBack_ = false;
 };
 
 }  // namespace engine

@@ -86,7 +86,8 @@ void Harness::prepare() {
   state_->app =
       std::make_unique<GameApp>(state_->host, Devices{.sound = recordInto(state_->sounds),
                                                       .random = [this] { return state_->random(); },
-                                                      .clock = [this] { return noonOf(options.date); }});
+                                                      .clock = [this] { return noonOf(options.date); },
+                                                      .files = options.files});
 }
 
 void Harness::step(int count) {

@@ -12,8 +12,9 @@
 #include "engine/scene/Geometry.h"
 
 namespace engine {
+class FileLayer;
 class InputDispatcher;
-}
+}  // namespace engine
 
 namespace marrowpine::testing {
 
@@ -67,6 +68,8 @@ class Harness {
     unsigned seed = 1;
     std::string date = "2025-03-10";
     std::string locale = "en";
+    // What the game's settings go through; the disk when null.
+    std::shared_ptr<engine::FileLayer> files{};
   };
 
   Harness();

@@ -3,19 +3,25 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FaultyFiles.h"
 #include "tests/support/Harness.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AnyOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using Fault = marrowpine::testing::FaultyFiles::Fault;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
@@ -36,6 +42,8 @@ class SettingsTest : public ::testing::Test {
   const fs::path folder = fs::path(home.path()) / "not" / "yet there";
   const fs::path file = folder / "settings.xml";
   const fs::path temporary = folder / "settings.xml.new";
+  const std::shared_ptr<marrowpine::testing::FaultyFiles> files =
+      std::make_shared<marrowpine::testing::FaultyFiles>();
 };
 
 TEST_F(SettingsTest, ValuesAreSeenAtOnceButSavedOnlyByAFlush) {
@@ -71,35 +79,103 @@ TEST_F(SettingsTest, AFlushWithNothingNewWritesNothing) {
   EXPECT_EQ(savedCoins(), 7);
 }
 
-TEST_F(SettingsTest, EachFailedFileOperationIsLoggedKeepsTheOldFileAndIsTriedAgain) {
-  const fs::path parked = folder / "parked";
-  const struct {
-    const char* operation;
-    std::function<void()> breakIt;
-    std::function<void()> mendIt = [] {};
-  } kFailures[] = {
-      {"open", [&] { fs::create_directory(temporary); }, [&] { fs::remove(temporary); }},
-      {"write", [&] { fs::create_symlink("/dev/full", temporary); }},
-      {"sync", [&] { fs::create_symlink("/dev/null", temporary); }},
-      {"rename", [&] { fs::rename(file, parked), fs::create_directory(file); },
-       [&] { fs::remove(file), fs::rename(parked, file); }},
-  };
-  for (const auto& failure : kFailures) {
-    SCOPED_TRACE(failure.operation);
+TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndIsTriedAgain) {
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(nth);
     saveCoins(7);
-    Settings settings(folder);
+    Settings settings(folder, files);
     settings.setInt("TotalCoins", 8);
 
-    failure.breakIt();
+    files->arm(nth, Fault::Fail, ENOSPC);
     CaptureStderr();
     settings.flush();
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("Cannot save"));
-    failure.mendIt();
-    EXPECT_EQ(savedCoins(), 7);
+    const std::string log = GetCapturedStderr();
+    if (!files->struck()) {
+      EXPECT_EQ(log, "");
+      break;
+    }
+    EXPECT_THAT(log, HasSubstr("Cannot save"));
+    EXPECT_THAT(savedCoins(), AnyOf(7, 8));
     EXPECT_FALSE(fs::exists(temporary));
 
+    files->disarm();
     settings.flush();
     EXPECT_EQ(savedCoins(), 8);
+  }
+  // The new name lasts through a power loss only once the folder has been synced.
+  EXPECT_THAT(files->trace(), ElementsAre("open settings.xml.new", "write", "sync", "close",
+                                          "rename settings.xml", "sync folder"));
+}
+
+TEST_F(SettingsTest, AStopAtAnyFileOperationOfABatchLeavesAllOfItOrNone) {
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(nth);
+    saveCoins(200);
+    Settings settings(folder, files);
+    files->arm(nth, Fault::Stop);
+    CaptureStderr();
+    settings.batch([&] {
+      settings.setBool("Tool1", true);
+      settings.flush();
+      settings.setInt("TotalCoins", 100);
+      settings.flush();
+    });
+    GetCapturedStderr();
+    const bool stopped = files->struck();
+    const std::vector<std::string> trace = files->trace();
+    files->disarm();
+
+    const Settings relaunched(folder, files);
+    EXPECT_EQ(relaunched.getBool("Tool1"), relaunched.getInt("TotalCoins") == 100);
+    EXPECT_THAT(relaunched.getInt("TotalCoins"), AnyOf(100, 200));
+    if (!stopped) {
+      EXPECT_EQ(std::ranges::count(trace, "rename settings.xml"), 1);
+      break;
+    }
+    saveCoins(9);
+    EXPECT_EQ(savedCoins(), 9) << "what a stop leaves behind is no hindrance";
+  }
+}
+
+TEST_F(SettingsTest, NestedBatchesWriteOnceAtTheEndOfTheOutermostAndOnlyIfAFlushWasAsked) {
+  Settings settings(folder);
+  settings.batch([&] {
+    settings.setInt("TotalCoins", 1);
+    settings.batch([&] {
+      settings.setInt("StarOfLavel_2", 40);
+      settings.flush();
+    });
+    EXPECT_FALSE(fs::exists(file));
+  });
+  EXPECT_EQ(Settings(folder).getInt("StarOfLavel_2"), 40);
+  EXPECT_EQ(savedCoins(), 1);
+
+  settings.batch([&] { settings.setInt("TotalCoins", 2); });
+  EXPECT_EQ(savedCoins(), 1);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsTriedAgainThenLeftAsItIs) {
+  saveCoins(7);
+  for (const auto& [nth, operation] : {std::pair{1, "open"}, {2, "read"}}) {
+    for (const int error : {EIO, EMFILE, ENOMEM, EACCES}) {
+      SCOPED_TRACE(std::string(operation) + " " + std::strerror(error));
+      files->arm(nth, Fault::Fail, error);
+      CaptureStderr();
+      EXPECT_EQ(Settings(folder, files).getInt("TotalCoins"), 7);
+      EXPECT_THAT(GetCapturedStderr(), HasSubstr("trying once more"));
+
+      files->arm(nth, Fault::Lasting, error);
+      CaptureStderr();
+      Settings settings(folder, files);
+      EXPECT_THAT(GetCapturedStderr(), HasSubstr("playing on from the defaults"));
+      EXPECT_EQ(settings.getInt("TotalCoins"), 0);
+      settings.setInt("TotalCoins", 1);
+      settings.flush();
+      EXPECT_EQ(settings.getInt("TotalCoins"), 1);
+
+      EXPECT_EQ(savedCoins(), 7);
+      EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+    }
   }
 }
 
