@@ -35,15 +35,17 @@ void writeBonusCalendar(const GameDate& today) {
   }
 }
 
+// In one write, so that the file has all of them or none.
 void writeFirstLaunchDefaults() {
-  for (const std::string& badge : numbered("RemainingMiniGameToPlay_%d", 1, kMiniGames))
-    settings().setInt(badge, 0);
-  settings().setInt("RemainingMinigameToPlay", kMiniGames);
-  writeBonusCalendar(GameDate::createWithCurrentTime());
-  QVRRewards::EarnCoins(0);
-  // Last, so that the file never has the mark without what it stands for.
-  settings().setBool(kLaunchedBeforeKey, true);
-  settings().flush();
+  settings().batch([] {
+    for (const std::string& badge : numbered("RemainingMiniGameToPlay_%d", 1, kMiniGames))
+      settings().setInt(badge, 0);
+    settings().setInt("RemainingMinigameToPlay", kMiniGames);
+    writeBonusCalendar(GameDate::createWithCurrentTime());
+    QVRRewards::EarnCoins(0);
+    settings().setBool(kLaunchedBeforeKey, true);
+    settings().flush();
+  });
 }
 
 void speak(int languageId) {

@@ -1,7 +1,5 @@
 #include "Classes/economy/Get5Coin.h"
 
-#include <utility>
-
 #include "Classes/economy/QVRRewards.h"
 #include "Classes/locale/Language.h"
 
@@ -13,15 +11,12 @@ constexpr int kCoins = 5;
 }  // namespace
 
 void Get5Coin::init() {
+  QVRRewards::EarnCoins(kCoins);
   const std::string words = format("+%d %s", kCoins, QvrMultiLanguageString("Bonus Coin"));
   const auto label =
       add(Label::create(words, {.size = 40, .colour = {255, 201, 60}, .outline = 4}), kWindowCentre, 500);
   label->run(
       sequence(delay(1), spawn(moveTo(1, {350, 700}), scaleTo(1, 0)), call([this] { removeFromParent(); })));
-}
-
-void Get5Coin::addCoin() {
-  if (!std::exchange(paid_, true)) QVRRewards::EarnCoins(kCoins);
 }
 
 }  // namespace marrowpine

@@ -1,4 +1,5 @@
-// Announces five bonus coins over a level, and pays them when the words have flown off or the level is left.
+// Announces five bonus coins over a level. They are stored as they are announced, so that neither leaving
+// the level nor the end of the app can lose them; the words then fly off.
 #pragma once
 
 #include "Classes/app/Prelude.h"
@@ -9,12 +10,6 @@ class Get5Coin : public Layer {
  public:
   static Ref<Get5Coin> create() { return make<Get5Coin>(); }
   void init() override;
-
- private:
-  void onDiscard() override { addCoin(); }
-  void addCoin();
-
-  bool paid_ = false;
 };
 
 }  // namespace marrowpine

@@ -1,5 +1,7 @@
 #include "Classes/economy/QVRRewards.h"
 
+#include <algorithm>
+
 #include "Classes/app/Sound.h"
 #include "Classes/bridge/demoClass.h"
 #include "Classes/locale/Language.h"
@@ -11,6 +13,11 @@ namespace marrowpine {
 namespace {
 
 constexpr const char* kCoinsKey = "TotalCoins";
+// More than a lifetime of play can bring; the balance stays in 0 to this, whatever the file says.
+constexpr int kMostCoins = 1'000'000;
+// Years of the calendar that the first launch could have written.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
 
 struct Card {
   int coins;
@@ -44,10 +51,13 @@ constexpr Texts kTexts[] = {
     {"दैनिक देखभाल बोनस", "दिन\n %d", "प्राप्त करने के लिए हर रोज खेलो\nबड़ा इनाम !"},
 };
 
+// A stored first-launch day outside the calendar, from a damaged or edited file, makes no day a bonus day.
 bool isBonusDay(const GameDate& today) {
   int day = settings().getInt("RewardDate");
   int month = settings().getInt("RewardMonth");
   int year = settings().getInt("RewardYear");
+  if (year < kFirstYear || year > kLastYear || month < 1 || month > 12) return false;
+  if (day < 1 || day > today.getNoofDays(month)) return false;
   for (int left = QVRRewards::kDays; left > 0; --left) {
     if (day == today.getDay() && month == today.getMonth() + 1 && year == today.getYear()) return true;
     if (++day <= today.getNoofDays(month)) continue;
@@ -66,10 +76,11 @@ int todaysCard() {
 
 }  // namespace
 
-int QVRRewards::getCoins() { return settings().getInt(kCoinsKey); }
+int QVRRewards::getCoins() { return std::clamp(settings().getInt(kCoinsKey), 0, kMostCoins); }
 
 void QVRRewards::EarnCoins(int coins) {
-  settings().setInt(kCoinsKey, getCoins() + coins);
+  const long long balance = static_cast<long long>(getCoins()) + coins;
+  settings().setInt(kCoinsKey, static_cast<int>(std::clamp<long long>(balance, 0, kMostCoins)));
   settings().flush();
 }
 

@@ -10,7 +10,7 @@ class QVRRewards : public Layer {
  public:
   static constexpr int kDays = 5;
 
-  // The balance has no bounds, and every change is flushed.
+  // The balance stays between 0 and a million, and every change is flushed.
   static int getCoins();
   static void EarnCoins(int coins);
   static void DeductCoins(int coins) { EarnCoins(-coins); }

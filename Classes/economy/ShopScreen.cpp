@@ -76,8 +76,11 @@ void ShopScreen::buttonTouch(const Offer& offer) {
     return;
   }
   offer.button->run(sequence(scaleTo(0.2, 1.3f), scaleTo(0.1, 0.9f), scaleTo(0.3, 1)));
-  QVRCoinInapp::PurchaseCoinInapp(offer.level->lock);
-  QVRRewards::DeductCoins(kPrice);
+  // The level and its price go to the file together: it is never bought for nothing, nor paid for twice.
+  settings().batch([&] {
+    QVRCoinInapp::PurchaseCoinInapp(offer.level->lock);
+    QVRRewards::DeductCoins(kPrice);
+  });
   checkInapp();
 }
 

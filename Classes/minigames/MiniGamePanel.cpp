@@ -54,7 +54,7 @@ void MiniGamePanel::showResult(const Result& result) {
   addFigure("Target Score", looks_.targetTitleY, result.record, 325);
   const TextStyle style{.font = "Babycakes", .size = looks_.coinLabelSize, .fit = {110, 0}};
   coinLabel = addSprite("coin_bord.png", looks_.coinBoard)->add(Label::create("", style), looks_.coinLabel);
-  showCoins();
+  showCoins(result.coins);
 }
 
 void MiniGamePanel::addFigure(const char* titleKey, float titleY, int value, float plateY) {
@@ -67,6 +67,6 @@ void MiniGamePanel::addFigure(const char* titleKey, float titleY, int value, flo
   add(Label::create(QvrMultiLanguageString(titleKey), style), {512, titleY});
 }
 
-void MiniGamePanel::showCoins() { coinLabel->setText(std::to_string(QVRRewards::getCoins())); }
+void MiniGamePanel::showCoins(int coins) { coinLabel->setText(std::to_string(coins)); }
 
 }  // namespace marrowpine

@@ -14,14 +14,16 @@ class MiniGamePanel : public Layer {
     // The score to beat, or the one that earns coins.
     int record = 0;
     bool recordIsTarget = false;
+    // What the coin board of a result with a target shows first.
+    int coins = 0;
   };
 
   MiniGamePanel(const MiniGameLooks& looks, const std::function<void(Button)>& onPress);
 
   void showPause();
   void showResult(const Result& result);
-  // Brings the coin board of a result with a target up to date.
-  void showCoins();
+  // On the coin board of a result with a target.
+  void showCoins(int coins);
 
  private:
   Ref<MenuItem> addItem(const std::string& picture, Point position, std::function<void()> onPress = {});

@@ -106,42 +106,38 @@ void MiniGameShell::Open_Game_Complete(Freeze freeze) {
 
   if (parameters_.endsWithThud) audio().playEffect("character fall on floor.ogg");
   audio().playEffect(kPanelSound);
+  // The record and the reward are stored at once and together; the coins only fly to the board afterwards.
   const int highScore = std::max(scoreValue, settings().getInt(parameters_.highScoreKey));
-  if (highScore > settings().getInt(parameters_.highScoreKey)) {
-    settings().setInt(parameters_.highScoreKey, highScore);
-    settings().flush();
-  }
+  const bool earned = targetMode_ && scoreValue >= parameters_.target;
+  const int coinsBefore = QVRRewards::getCoins();
+  settings().batch([&] {
+    if (highScore > settings().getInt(parameters_.highScoreKey)) {
+      settings().setInt(parameters_.highScoreKey, highScore);
+      settings().flush();
+    }
+    if (earned) QVRRewards::EarnCoins(parameters_.rewardCoins);
+  });
   pauseLayer->showResult({.score = scoreValue,
                           .record = targetMode_ ? parameters_.target : highScore,
-                          .recordIsTarget = targetMode_});
-  if (targetMode_ && scoreValue >= parameters_.target) {
-    coinsOwed_ = parameters_.rewardCoins;
-    once(parameters_.rewardDelay, &MiniGameShell::showGetCoinLable);
-  }
+                          .recordIsTarget = targetMode_,
+                          .coins = coinsBefore});
+  if (earned) once(parameters_.rewardDelay, &MiniGameShell::showGetCoinLable);
 }
 
 void MiniGameShell::showGetCoinLable() {
   const MiniGameLooks& looks = parameters_.looks;
   const TextStyle style{
       .font = "Brady Bunch Remastered", .size = 100, .colour = looks.rewardColour, .outline = 5};
-  const auto rewardLabel = add(Label::create(format("+%d", coinsOwed_), style), kWindowCentre, kRewardZ);
+  const auto rewardLabel =
+      add(Label::create(format("+%d", parameters_.rewardCoins), style), kWindowCentre, kRewardZ);
   rewardLabel->setScale(0);
   rewardLabel->run(moveTo(0.8, looks.coinBoard));
   rewardLabel->run(sequence(scaleTo(0.1, 1), delay(0.8), scaleTo(0.1, 0), removeSelf()));
   once(1.1, &MiniGameShell::addCoin);
 }
 
-void MiniGameShell::addCoin() {
-  if (coinsOwed_ == 0) return;
-  QVRRewards::EarnCoins(std::exchange(coinsOwed_, 0));
-  pauseLayer->showCoins();
-}
-
-// However the screen goes, coins that are still on their way arrive.
-void MiniGameShell::onDiscard() {
-  addCoin();
-  HostScreen::onDiscard();
-}
+// The reward lands on the coin board; it was stored with the result.
+void MiniGameShell::addCoin() { pauseLayer->showCoins(QVRRewards::getCoins()); }
 
 void MiniGameShell::pauseIfOnIcon(const Touch& touch) {
   if (!playing() || !hud_->onPauseIcon(touch.position)) return;

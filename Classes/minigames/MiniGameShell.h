@@ -86,9 +86,6 @@ class MiniGameShell : public HostScreen {
   // From the new board's build(): it starts from these figures, without a countdown.
   void carryOn(int ticks, int score);
 
-  // Overrides must call it.
-  void onDiscard() override;
-
  private:
   enum class State { Waiting, Playing, Paused, Over, Leaving };
 
@@ -116,7 +113,6 @@ class MiniGameShell : public HostScreen {
   State state_ = State::Waiting;
   bool targetMode_ = game.isComeFromToolsShopScreen;
   bool carriedOn_ = false;
-  int coinsOwed_ = 0;
   int clockValue = kMiniGameSeconds;
   int scoreValue = 0;
   int countdownShown_ = 0;

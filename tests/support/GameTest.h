@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
+#include "tests/support/FaultyFiles.h"
 #include "tests/support/Player.h"
 
 namespace marrowpine::testing {
@@ -31,6 +35,48 @@ class GameTest : public ::testing::Test, public Player {
     ASSERT_TRUE(waitForScreen("LevelScreen", 1.1));
     EXPECT_EQ(saved("StarOfLavel_" + std::to_string(level)), std::to_string(expectedStars));
     EXPECT_THAT(loopingEffects(), IsEmpty());
+  }
+
+  // What `kept` below tells of a change whose stored parts are each kept or not.
+  static std::optional<bool> allOrNone(std::initializer_list<bool> parts) {
+    if (std::ranges::all_of(parts, std::identity{})) return true;
+    if (std::ranges::none_of(parts, std::identity{})) return false;
+    return std::nullopt;
+  }
+
+  // Makes a change of stored progress again and again, each time stopping its Nth file operation, N = 1, 2,
+  // 3 …, as a kill would. Each time from a new installation, `before` leads up to the change and `change`
+  // makes it; then the game is launched anew from what reached the file, and `kept` tells whether all of
+  // the change is there (true), none of it (false), or only a part (nothing). A part fails the test, and so
+  // does less than all of it once the change is made without a stop.
+  void expectKeptWholeThroughAStopAtEachFileOperation(const std::function<void()>& before,
+                                                      const std::function<void()>& change,
+                                                      const std::function<std::optional<bool>()>& kept) {
+    const TemporaryFolder data;
+    const auto files = std::make_shared<FaultyFiles>();
+    options.dataFolder = data.path();
+    options.files = files;
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE("stopped at file operation " + std::to_string(nth));
+      restart();
+      for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        std::filesystem::remove_all(entry);
+      before();
+      files->arm(nth, FaultyFiles::Fault::Stop);
+      change();
+      const bool stopped = files->struck();
+      restart();
+      files->disarm();
+      step();
+      const std::optional<bool> whole = kept();
+      ASSERT_TRUE(whole.has_value()) << "a part of the change was kept";
+      if (stopped) continue;
+      EXPECT_TRUE(*whole) << "the change was lost";
+      break;
+    }
+    restart();
+    options.dataFolder.clear();
+    options.files.reset();
   }
 };
 

@@ -114,9 +114,8 @@ class MiniGameTest : public GameTest {
       EXPECT_EQ(recordShown(), facts().target);
       wait(leaving.after);
       const bool arrived = leaving.after > flight + 1.1;
-      const int balance = before + (arrived ? facts().reward : 0);
-      EXPECT_EQ(savedCoins(), balance);
-      EXPECT_EQ(after("coin_bord.png", 1).text, std::to_string(balance));
+      EXPECT_EQ(savedCoins(), before + facts().reward) << "stored with the result";
+      EXPECT_EQ(after("coin_bord.png", 1).text, std::to_string(before + (arrived ? facts().reward : 0)));
       if (leaving.byBackKey && !arrived) {
         EXPECT_TRUE(showsText("+" + std::to_string(facts().reward)));
         snapshotOf("reward");
@@ -126,6 +125,24 @@ class MiniGameTest : public GameTest {
       EXPECT_TRUE(showsMenu());
       EXPECT_EQ(savedCoins(), before + facts().reward);
     }
+  }
+
+  // A run that reaches its target keeps its record and its reward together, and stores both with the
+  // result.
+  void expectRewardKeptWithTheRecordThroughAStopAtEachFileOperation(const Play& play) {
+    expectKeptWholeThroughAStopAtEachFileOperation(
+        [&] {
+          startGameForTarget();
+          play(facts().target);
+        },
+        [&] {
+          waitForGameOver();
+          ASSERT_GE(score(), facts().target);
+        },
+        [&] {
+          return allOrNone(
+              {savedInt(facts().highScoreKey) >= facts().target, savedCoins() == facts().reward});
+        });
   }
 
   // `justBelow` is the highest score under the target that the game can give.

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/support/GameTest.h"
 
 namespace marrowpine::testing {
@@ -79,6 +81,50 @@ TEST_F(DailyBonusTest, DoesNotFreezeOverAMenuOpenedWhileItShrinks) {
   wait(0.5);
   EXPECT_TRUE(shows("MiniGameLevel_close.png"));
   EXPECT_FALSE(offered());
+}
+
+TEST_F(DailyBonusTest, ACollectedCardIsKeptWithItsDayThroughAStopAtEachFileOperation) {
+  expectKeptWholeThroughAStopAtEachFileOperation(
+      [this] { launchOn("2025-03-10"); }, [this] { tap("Rewards_TODAY.png"); },
+      [this] {
+        return allOrNone({savedCoins() == 10, saved("isRewardsOpenToday10") == "true"});
+      });
+}
+
+// Only a damaged or edited file can hold such a first day. Counting on from it would overflow, or run into
+// the days of a later month.
+TEST_F(DailyBonusTest, AStoredFirstDayOutsideTheCalendarOffersNoBonus) {
+  launchOn("2025-12-30");
+  const struct {
+    const char* key;
+    int value;
+  } kDamage[] = {{"RewardMonth", 13}, {"RewardMonth", 0},      {"RewardDate", 0},
+                 {"RewardDate", 32},  {"RewardDate", INT_MAX}, {"RewardYear", INT_MAX},
+                 {"RewardYear", 0},   {"RewardMonth", INT_MIN}};
+  for (const auto& [key, value] : kDamage) {
+    for (const char* day : {"2026-01-01", "2026-01-02"}) {
+      SCOPED_TRACE(std::string(key) + " " + std::to_string(value) + " on " + day);
+      set("RewardDate", 30);
+      set("RewardMonth", 12);
+      set("RewardYear", 2025);
+      set(key, value);
+      set("isRewardsOpenToday1", false);
+      set("isRewardsOpenToday2", false);
+      launchOn(day);
+      EXPECT_FALSE(offered());
+    }
+  }
+}
+
+TEST_F(DailyBonusTest, TheBalanceStaysBetweenNothingAndAMillion) {
+  for (const auto& [stored, after] : {std::pair{INT_MAX - 5, 1'000'000}, {999'995, 1'000'000}, {-50, 10}}) {
+    SCOPED_TRACE(stored);
+    set("isRewardsOpenToday10", false);
+    set("TotalCoins", stored);
+    launchOn("2025-03-10");
+    tap("Rewards_TODAY.png");
+    EXPECT_EQ(savedCoins(), after);
+  }
 }
 
 TEST_F(DailyBonusTest, ADamagedCalendarOffersTheFirstCard) {

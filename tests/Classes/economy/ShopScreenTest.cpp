@@ -56,6 +56,14 @@ TEST_F(ShopTest, SellsALevelOnceForAHundredCoins) {
   EXPECT_FALSE(shows("Lock.png"));
 }
 
+TEST_F(ShopTest, ALevelAndItsPriceAreKeptTogetherThroughAStopAtEachFileOperation) {
+  expectKeptWholeThroughAStopAtEachFileOperation(
+      [this] { openShopWith(200); }, [this] { tap(kFirstOffer); },
+      [this] {
+        return allOrNone({saved("Tool1") == "true", savedCoins() == 100, savedCoins() != 200});
+      });
+}
+
 TEST_F(ShopTest, RefusesAtNinetyNineCoins) {
   openShopWith(99);
   tap(kFirstOffer);

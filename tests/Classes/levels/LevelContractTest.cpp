@@ -111,6 +111,18 @@ TEST_F(LevelContractTest, ANewBestIsInTheFileWhileTheResultShowsAndAWorsePlayKee
   expectLevelEnds(2, 1, 0);
 }
 
+TEST_F(LevelContractTest, ANewBestIsKeptWholeThroughAStopAtEachFileOperation) {
+  expectKeptWholeThroughAStopAtEachFileOperation(
+      [this] {
+        openRunningLevel();
+        earnAStar();
+      },
+      [this] { ASSERT_TRUE(waitUntil([this] { return showsResult(); }, 21)); },
+      [this] {
+        return allOrNone({saved("StarOfLavel_2") == "1", saved("StarOfLavel_2").has_value()});
+      });
+}
+
 TEST_F(LevelContractTest, TheMiniGameMenuStopsTheClockUntilItIsClosedOrTheJavaPartSaysSo) {
   const std::function<void()> kWaysOut[] = {[this] { tap("MiniGameLevel_close.png"); },
                                             [this] { pressBack(); },

@@ -64,14 +64,16 @@ TEST_F(JoinButtons, EightRoundsGiveFortyStarsAndFiveCoins) {
   EXPECT_EQ(savedCoins(), coins + 5);
 }
 
-TEST_F(JoinButtons, AnnouncedCoinsArePaidOnceAlsoWhenTheLevelIsLeftBeforeTheyLand) {
-  const std::function<void()> kWaysOut[] = {[this] { pressBack(); }, [this] { askForHint(); }};
+TEST_F(JoinButtons, AnnouncedCoinsAreStoredAsTheyAreAnnouncedAndOnceHoweverTheLevelIsLeft) {
+  // The second as by a kill, or by the end of the app while it is in the background.
+  const std::function<void()> kWaysOut[] = {[this] { pressBack(); }, [this] { restart(); },
+                                            [this] { askForHint(); }};
   for (const auto& leave : kWaysOut) {
     start();
     const int coins = savedCoins();
     while (stars() < 40) playRound();
     ASSERT_THAT(textIn(Rect::around({512, 384}, {400, 400})), ::testing::StartsWith("+5 "));
-    ASSERT_EQ(savedCoins(), coins);
+    EXPECT_EQ(savedCoins(), coins + 5);
     leave();
     EXPECT_EQ(savedCoins(), coins + 5);
     wait(3);

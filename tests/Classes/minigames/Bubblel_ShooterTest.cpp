@@ -116,6 +116,9 @@ TEST_F(BalloonGameTest, ARunLasts42SecondsAndKeepsNothingThatIsSpent) {
 
 TEST_F(BalloonGameTest, KeepsItsHighScore) { expectHighScoreKept(play, 3); }
 TEST_F(BalloonGameTest, PaysOnceForThirtyBalloons) { expectTargetPaysOnce(play); }
+TEST_F(BalloonGameTest, KeepsTheRecordAndTheRewardTogetherThroughAStop) {
+  expectRewardKeptWithTheRecordThroughAStopAtEachFileOperation(play);
+}
 TEST_F(BalloonGameTest, PaysNothingForTwentyNine) { expectNoCoinsBelowTarget(play, 29); }
 
 }  // namespace
