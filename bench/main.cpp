@@ -2,6 +2,7 @@
 // over its budget is marked with "!". Arguments choose screens by name: marrowpine-bench level5 minigame2.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <numeric>
 
@@ -139,12 +140,32 @@ void printRow(const ScreenRoute& route) {
 int main(int count, char** arguments) {
   using namespace marrowpine::testing;
   const Names chosen(arguments + 1, arguments + count);
+  Names known;
+  const std::vector<ScreenRoute> routes = allScreens();
+  for (const ScreenRoute& route : routes) known.push_back(route.name);
+  if (std::ranges::count(chosen, "-h") + std::ranges::count(chosen, "--help") > 0) {
+    std::cout
+        << "Usage: marrowpine-bench [SCREEN]...\n"
+        << "Plays each screen at random for ten minutes, or only the SCREENs named, and prints a Markdown\n"
+        << "table of what a step, a frame and a change of screen cost; \"!\" marks a figure over its "
+           "budget.\n\n"
+        << "Screens:";
+    for (const std::string& name : known) std::cout << ' ' << name;
+    std::cout << '\n';
+    return EXIT_SUCCESS;
+  }
+  for (const std::string& name : chosen) {
+    if (std::ranges::count(known, name) == 0) {
+      std::cerr << "marrowpine-bench: there is no screen '" << name << "'; --help lists them\n";
+      return EXIT_FAILURE;
+    }
+  }
   std::cout
       << "| screen | step, ms | frame, ms | change, ms | minute 10 : 1 | plays | most nodes | most bodies |\n"
       << "|---|--:|--:|--:|--:|--:|--:|--:|\n"
       << engine::format("| *budget* | %.1f (physics %.0f) | %.1f | %.0f | %.1f | | | |\n", kStepBudget,
                         kPhysicsStepBudget, kFrameBudget, kChangeBudget, kGrowthBudget);
-  for (const ScreenRoute& route : allScreens()) {
+  for (const ScreenRoute& route : routes) {
     if (chosen.empty() || std::ranges::count(chosen, route.name) > 0) printRow(route);
   }
 }

@@ -1,6 +1,7 @@
 #include "desktop/Options.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace marrowpine {
 namespace {
@@ -33,10 +34,11 @@ std::string localeLanguage() {
 const char* const kUsage = R"(Usage: marrowpine [OPTION]...
 Little games about bugs and buttons, for children of three to seven.
 
-  --fullscreen     fill the screen
-  --data-dir DIR   keep the progress in DIR instead of $XDG_DATA_HOME/marrowpine
-  --verbose        write the debug log to the standard error stream
-  --help           show this text
+  --fullscreen       fill the screen
+  --data-dir=DIR     keep the progress in DIR instead of $XDG_DATA_HOME/marrowpine
+  --verbose          write the debug log to the standard error stream
+  -h, --help         show this text
+  --version          show the version
 
   mouse, touch screen   a finger
   Shift and drag        two fingers side by side
@@ -45,24 +47,37 @@ Little games about bugs and buttons, for children of three to seven.
   Esc                   back
 )";
 
+const char* const kVersion = MARROWPINE_VERSION;
+
 Options Options::read(std::span<const char* const> arguments) {
+  constexpr std::string_view kDataFolder = "--data-dir", kDataFolderIs = "--data-dir=";
   Options options;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
-    const std::string argument = arguments[index];
-    if (argument == "--help") {
+    const std::string_view argument = arguments[index];
+    if (argument == "-h" || argument == "--help") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument == "--fullscreen") {
       options.fullscreen = true;
     } else if (argument == "--verbose") {
       options.verbose = true;
-    } else if (argument == "--data-dir") {
-      options.dataFolder = ++index < arguments.size() ? arguments[index] : "";
+    } else if (argument == kDataFolder || argument.starts_with(kDataFolderIs)) {
+      if (argument != kDataFolder) {
+        options.dataFolder = argument.substr(kDataFolderIs.size());
+      } else {
+        options.dataFolder = ++index < arguments.size() ? arguments[index] : "";
+      }
       if (options.dataFolder.empty()) throw StartError("--data-dir needs a folder");
     } else {
-      throw StartError("unknown option '" + argument + "'; --help lists the options");
+      throw StartError("unknown option '" + std::string(argument) + "'; --help lists the options");
     }
   }
-  if (options.dataFolder.empty() && !options.help) options.dataFolder = usualDataFolder();
+  if (options.help || options.version) {
+    options.dataFolder.clear();
+  } else if (options.dataFolder.empty()) {
+    options.dataFolder = usualDataFolder();
+  }
   options.language = localeLanguage();
   return options;
 }

@@ -17,13 +17,17 @@ struct Options {
   static Options read(std::span<const char* const> arguments);
 
   bool help = false;
+  bool version = false;
   bool fullscreen = false;
   bool verbose = false;
+  // Empty with help or version, which need none.
   std::string dataFolder;
   // Two letters, such as "en".
   std::string language;
 };
 
 extern const char* const kUsage;
+// Such as "1.0.0".
+extern const char* const kVersion;
 
 }  // namespace marrowpine

@@ -32,14 +32,20 @@ bool connectToDisplay() {
 }
 
 // One pixel a design point, or less on a small display.
-engine::Surface firstSize() {
+SDL_Rect windowedPlace() {
   float scale = 1;
   if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
     scale = std::min({scale, kLargestShare * room.w / engine::kWindowSize.width,
                       kLargestShare * room.h / engine::kWindowSize.height});
   }
-  return {static_cast<int>(engine::kWindowSize.width * scale),
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(engine::kWindowSize.width * scale),
           static_cast<int>(engine::kWindowSize.height * scale)};
+}
+
+// The whole display from the start: where no window manager runs, nobody else would stretch the window.
+SDL_Rect fullscreenPlace() {
+  SDL_Rect display;
+  return SDL_GetDisplayBounds(0, &display) == 0 ? display : windowedPlace();
 }
 
 }  // namespace
@@ -60,9 +66,8 @@ Window::Window(bool fullscreen) {
   // Hidden until it is ready: setting its limits would undo a resize made meanwhile.
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const engine::Surface size = firstSize();
-  window_ = SDL_CreateWindow("Marrowpine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, flags);
+  const SDL_Rect place = fullscreen ? fullscreenPlace() : windowedPlace();
+  window_ = SDL_CreateWindow("Marrowpine", place.x, place.y, place.w, place.h, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) giveUp(std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/DataFolder.h"
 #include "desktop/Desktop.h"
 #include "engine/platform/Log.h"
 
@@ -12,9 +13,21 @@ int main(int count, char** arguments) {
       std::fputs(kUsage, stdout);
       return EXIT_SUCCESS;
     }
+    if (options.version) {
+      std::printf("marrowpine %s\n", kVersion);
+      return EXIT_SUCCESS;
+    }
     if (options.verbose)
       engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    Desktop(options).run();
+    Desktop desktop(options);
+    // The game goes on, but the player should know before playing.
+    if (const auto reason = cannotWriteIn(options.dataFolder)) {
+      std::fprintf(stderr,
+                   "marrowpine: cannot write in %s (%s), so progress will not be kept; --data-dir=DIR keeps "
+                   "it elsewhere\n",
+                   options.dataFolder.c_str(), reason->c_str());
+    }
+    desktop.run();
     return EXIT_SUCCESS;
   } catch (const StartError& error) {
     std::fprintf(stderr, "marrowpine: %s\n", error.what());

@@ -1,6 +1,12 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/DataFolder.h"
 #include "desktop/ExitQuestion.h"
 #include "desktop/Fingers.h"
 #include "desktop/FramePacer.h"
+#include "desktop/Options.h"
 #include "engine/platform/Log.h"
 #include "tests/support/EngineFixture.h"
 
@@ -149,6 +155,80 @@ TEST(FramePacerTest, KeepsSixtyStepsASecondAtAnyRefreshRateAndNeverWakesForNothi
     }
     EXPECT_NEAR(steps, 6000, 2) << hertz;
   }
+}
+
+// Sets or clears an environment variable while it lives.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+  ~Variable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+TEST(OptionsTest, TakesEachOptionInTheUsualForms) {
+  const Variable data("XDG_DATA_HOME", "/data");
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string expected;
+  };
+  const auto read = [](const std::vector<const char*>& arguments) {
+    const Options options = Options::read(arguments);
+    return format("help %d version %d fullscreen %d verbose %d data '%s'", options.help, options.version,
+                  options.fullscreen, options.verbose, options.dataFolder);
+  };
+  const Case cases[] = {
+      {{}, "help 0 version 0 fullscreen 0 verbose 0 data '/data/marrowpine'"},
+      {{"-h"}, "help 1 version 0 fullscreen 0 verbose 0 data ''"},
+      {{"--help", "--data-dir", "saves"}, "help 1 version 0 fullscreen 0 verbose 0 data ''"},
+      {{"--version"}, "help 0 version 1 fullscreen 0 verbose 0 data ''"},
+      {{"--data-dir", "saves"}, "help 0 version 0 fullscreen 0 verbose 0 data 'saves'"},
+      {{"--data-dir=saves"}, "help 0 version 0 fullscreen 0 verbose 0 data 'saves'"},
+      {{"--data-dir=a=b c"}, "help 0 version 0 fullscreen 0 verbose 0 data 'a=b c'"},
+      {{"--fullscreen", "--verbose", "--data-dir=/x"}, "help 0 version 0 fullscreen 1 verbose 1 data '/x'"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(read(each.arguments), each.expected) << each.arguments.size();
+
+  const std::pair<std::vector<const char*>, const char*> refusals[] = {
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--data-dir="}, "--data-dir needs a folder"},
+      {{"--data-dirt"}, "unknown option '--data-dirt'; --help lists the options"},
+      {{"-v"}, "unknown option '-v'; --help lists the options"},
+      {{"saves"}, "unknown option 'saves'; --help lists the options"},
+  };
+  for (const auto& [arguments, reason] : refusals) {
+    try {
+      read(arguments);
+      ADD_FAILURE() << reason;
+    } catch (const StartError& error) {
+      EXPECT_STREQ(error.what(), reason);
+    }
+  }
+}
+
+TEST(OptionsTest, NeedsAHomeOnlyToPlay) {
+  const Variable data("XDG_DATA_HOME", nullptr), home("HOME", nullptr);
+  EXPECT_THROW(Options::read({}), StartError);
+  for (const char* option : {"--help", "--version"}) EXPECT_NO_THROW(Options::read(std::vector{option}));
+  EXPECT_EQ(Options::read(std::vector{"--data-dir=saves"}).dataFolder, "saves");
+}
+
+TEST(DataFolderTest, IsMadeAndTriedWithoutATrace) {
+  const testing::TemporaryFolder folder;
+  const std::string inside = folder.path() + "/one/two";
+  EXPECT_EQ(cannotWriteIn(inside), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_empty(inside));
+
+  std::ofstream(folder.path() + "/file") << "not a folder";
+  for (const std::string& blocked : {folder.path() + "/file", folder.path() + "/file/saves"})
+    EXPECT_NE(cannotWriteIn(blocked), std::nullopt) << blocked;
 }
 
 }  // namespace

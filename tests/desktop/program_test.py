@@ -1,6 +1,7 @@
 """Runs the desktop program as a player would, in a real window under Xvfb. Usage: program_test.py PROGRAM [SUITE]"""
 
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -11,6 +12,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
+VERSION = re.search(r"project\(Marrowpine VERSION (\S+)", (Path(__file__).parents[2] / "CMakeLists.txt").read_text())[1]
 PATIENCE_SECONDS = 60
 # Design points, y upwards.
 STAY, LEAVE, CORNER = (336, 356), (688, 356), (40, 400)
@@ -49,11 +51,14 @@ class Refusals(ProgramTest):
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertRegex(result.stderr, rf"\Amarrowpine: .*{reason}.*\n\Z")
 
-    def test_help_needs_no_display(self):
-        """The help text goes to the standard output."""
-        result = self.run_to_end(PROGRAM, "--help")
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertIn("--fullscreen", result.stdout)
+    def test_help_and_version_need_no_display_nor_home(self):
+        """They go to the standard output."""
+        del self.environment["HOME"]
+        for option, text in [("-h", "--fullscreen"), ("--help", "--data-dir=DIR"), ("--version", f"marrowpine {VERSION}\n")]:
+            with self.subTest(option):
+                result = self.run_to_end(PROGRAM, option)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertIn(text, result.stdout)
 
 
 class RealWindow(ProgramTest):
@@ -71,10 +76,15 @@ class RealWindow(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def start_game(self, *options):
-        """Opens the game and stretches its window out of shape."""
+    def open_window(self, *options):
+        """Starts the game and waits for its window."""
         game = self.spawn([PROGRAM, *options], stderr=self.enterContext(self.log.open("w")))
         self.window = self.until("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "Marrowpine"))
+        return game
+
+    def start_game(self, *options):
+        """Opens the game and stretches its window out of shape."""
+        game = self.open_window(*options)
         self.size = (1200, 600)
         self.until("a first picture", lambda: self.brightness((512, 100)) > 0)
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, *self.size, "windowfocus", self.window)
@@ -98,11 +108,14 @@ class RealWindow(ProgramTest):
         return round(point[0] / 1024 * self.size[0]), round((1 - point[1] / 768) * self.size[1])
 
     def brightness(self, point):
-        """Reads the screen, which is in the X window dump format, at a design point."""
+        """Reads the screen at a design point."""
+        return self.screen_brightness(*self.to_pixel(point))
+
+    def screen_brightness(self, x, y):
+        """Reads the screen, which is in the X window dump format, at a pixel."""
         dump = (self.home / "Xvfb_screen0").read_bytes()
         header = struct.unpack_from(">25I", dump)
         header_bytes, row_bytes, colours = header[0], header[12], header[19]
-        x, y = self.to_pixel(point)
         start = header_bytes + 12 * colours + y * row_bytes + 4 * x
         return sum(dump[start:start + 3])
 
@@ -118,6 +131,21 @@ class RealWindow(ProgramTest):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertEqual(self.log.read_text(), "")
         self.assertIn("TotalCoins", (self.home / "data/marrowpine/settings.xml").read_text())
+
+    def test_fills_the_screen_where_no_window_manager_runs(self):
+        """Every corner of the screen shows the game, not just the middle."""
+        self.open_window("--fullscreen")
+        self.assertIn("Geometry: 1280x1024", self.xdotool("getwindowgeometry", self.window))
+        for corner in [(2, 2), (1277, 2), (2, 1021), (1277, 1021)]:
+            self.until(f"a picture at {corner}", lambda: self.screen_brightness(*corner) > 0)
+
+    def test_says_at_once_when_progress_cannot_be_kept(self):
+        """One line, and then the game goes on."""
+        (self.home / "blocked").write_text("a file where the folder should be")
+        self.start_game("--data-dir=blocked/saves")
+        first_line = self.log.read_text().splitlines()[0]
+        self.assertRegex(first_line, r"\Amarrowpine: cannot write in blocked/saves \(.+\), so progress will not be kept; "
+                                     r"--data-dir=DIR keeps it elsewhere\Z")
 
     def test_from_the_splash_to_goodbye(self):
         """The game survives being hidden, and asks before it leaves."""
