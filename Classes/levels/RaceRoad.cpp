@@ -1,5 +1,7 @@
 #include "Classes/levels/RaceRoad.h"
 
+#include "engine/scene/DrawNode.h"
+
 namespace marrowpine {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr int kTurnBack = 8;
 constexpr int kTurnRight = 11;
 constexpr int kTurnRound = 13;
 
+// As the road turns right round, a corner of it passes the window's lower right for a moment; grass of the
+// ground's own colour lies under it there.
+constexpr float kCornerReach = 64;
+constexpr Colour kGrass{174, 220, 132};
+
 void setY(Node& piece, float y) { piece.setPosition({piece.position().x, y}); }
 
 void lay(Node& piece, Point position, float rotation) {
@@ -25,6 +32,10 @@ void lay(Node& piece, Point position, float rotation) {
 }  // namespace
 
 void RaceRoad::init() {
+  const float right = kWindowSize.width;
+  const Point corner[] = {
+      {right - kCornerReach, 0}, {right, 0}, {right, kCornerReach}, {right - kCornerReach, kCornerReach}};
+  add(DrawNode::create())->addPolygon(corner, kGrass);
   a_ = add(Layer::create(), {kLeftEdge, 0});
   b_ = add(Layer::create(), {kLeftEdge, kLength});
   for (const Ref<Layer>& piece : {a_, b_}) {

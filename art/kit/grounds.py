@@ -67,9 +67,9 @@ def _blades(colour):
     return tile(_TILE, _TILE, scatter(_TILE, _TILE, 64, sprig, 3, wrap=26))
 
 
-def lawn(width, height, colour=LEAF, seed=0):
-    """Grass from above."""
-    return (area(0, 0, width, height, colour.mid) + _mottle(width, height, colour, seed, 0.3)
+def lawn(width, height, colour=LEAF, seed=0, shade=0.3):
+    """Grass from above; shade is the strength of its broad patches of light and shade."""
+    return (area(0, 0, width, height, colour.mid) + _mottle(width, height, colour, seed, shade)
             + area(0, 0, width, height, _blades(colour)))
 
 

@@ -38,16 +38,30 @@ def bunting(chance):
     return turned(chance.uniform(-35, 35), flags, stroke("M-150-6Q0 36 150-6", PAPER, 3), pegs)
 
 
+# The road's pieces meet out of step: across a line a tile's edge may lie on another's edge, on its middle or
+# 128 points in from an edge, shifted any way along the line. Along those lines, measured from the top, the grass
+# is plain and of one shade, and the garden's things lie in the two bands between them.
+PLAIN = ((0, 198), (698, 838), (1338, HEIGHT))
+BANDS = (448, 1088)
+
+
+def in_plain(y, reach=0):
+    """Whether something of this reach at height y would touch the plain grass."""
+    return any(top - reach < y < bottom + reach for top, bottom in PLAIN)
+
+
 def ground(seed):
-    """One tile: a loose grid of places, each with one feature. They keep clear of the edges, where the road's
-    pieces may meet out of step."""
+    """One tile: two bands of sand, bunting and flowers, each thing in its own place, on an even lawn."""
     features = (sandpit, bunting, sandpit, lambda chance: around(3, at(0, -62, posy(chance))))
-    places = "".join(at(40 + 492 * column, 40 + 485 * row, at(170, 150, scatter(
-        152, 185, 1, features[(column + 3 * row + seed) % 4], seed=seed * 20 + row * 4 + column)))
-        for row in range(3) for column in range(4))
-    strewn = scatter(WIDTH - 100, HEIGHT - 100, 150, lambda chance: chance.choice(
-        (daisy(12), daisy(9), clover(14), clover(11), daisy(14), posy(chance))), seed=seed)
-    return lawn(WIDTH, HEIGHT, TURF) + faded(.85, at(50, 50, strewn)) + places
+    places = "".join(at(256 + 512 * column, middle, scatter(
+        60, 60, 1, features[(column + 3 * row + seed) % 4], seed=seed * 20 + row * 4 + column))
+        for row, middle in enumerate(BANDS) for column in range(4))
+    worn = "".join(glow(230, TURF.dark, 256 + 512 * column + 120 * (row - .5), middle, .22, .9)
+                   for row, middle in enumerate(BANDS) for column in range(4) if (column + row + seed) % 2)
+    strewn = scatter(WIDTH, HEIGHT, 150, lambda chance: chance.choice(
+        (daisy(12), daisy(9), clover(14), clover(11), daisy(14), posy(chance))), seed=seed,
+        avoid=lambda x, y: in_plain(y, 70) or not 40 < x < WIDTH - 40)
+    return lawn(WIDTH, HEIGHT, TURF, shade=0) + worn + faded(.85, strewn) + at(-30, -30, places)
 
 
 picture("phase8_bg1.jpg", WIDTH, HEIGHT, ground(1))
