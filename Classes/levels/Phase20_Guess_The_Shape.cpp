@@ -10,6 +10,12 @@ constexpr int kFirstFatalRound = 30;
 constexpr double kRedrawSeconds = 5;
 constexpr double kPenDownSeconds = 1;
 constexpr const char* kInk = "Sorvo_wave2.plist";
+// A finger lays a blot of pollen (60 across) each time it has gone on a quarter of one, so that a slow finger
+// and the fingers that stand still do not pile them up; and however many fingers scribble, only a short trail
+// of theirs stays: the oldest blot fades as another comes. The figure's own ink is never cut short.
+constexpr float kFingerBlotSpacing = 16;
+constexpr std::size_t kFingerBlots = 90;
+constexpr double kFingerFadeSeconds = 0.3;
 
 struct Slot {
   Point out;
@@ -146,13 +152,16 @@ void Phase20_Guess_The_Shape::createShapImage() {
 
 void Phase20_Guess_The_Shape::removePartical() {
   for (const auto& blot : penTrail_) blot->run(sequence(fadeOut(0.5), removeSelf()));
+  for (const auto& blot : fingerTrail_) blot->run(sequence(fadeOut(0.5), removeSelf()));
   penTrail_.clear();
+  fingerTrail_.clear();
 }
 
 void Phase20_Guess_The_Shape::touchesBegan(Touches touches) {
   for (const Touch& touch : touches) {
     foliage_.touch(touch.position);
-    makeWave(touch.position);
+    lastBlots_.erase(touch.id);
+    makeWave(touch);
     for (int slot = 0; slot < kSlotCount && !answered_; ++slot) {
       if (answerButtons_[slot]->contains(touch.position)) answer(slot);
     }
@@ -160,12 +169,18 @@ void Phase20_Guess_The_Shape::touchesBegan(Touches touches) {
 }
 
 void Phase20_Guess_The_Shape::touchesMoved(Touches touches) {
-  for (const Touch& touch : touches) makeWave(touch.position);
+  for (const Touch& touch : touches) makeWave(touch);
 }
 
-void Phase20_Guess_The_Shape::makeWave(Point point) {
+void Phase20_Guess_The_Shape::makeWave(const Touch& touch) {
   audio().playEffect("right sound.ogg");
-  penTrail_.push_back(addBurst(kInk, point, 10));
+  const auto last = lastBlots_.find(touch.id);
+  if (last != lastBlots_.end() && distance(last->second, touch.position) < kFingerBlotSpacing) return;
+  lastBlots_[touch.id] = touch.position;
+  fingerTrail_.push_back(addBurst(kInk, touch.position, 10));
+  if (fingerTrail_.size() <= kFingerBlots) return;
+  fingerTrail_.front()->run(sequence(fadeOut(kFingerFadeSeconds), removeSelf()));
+  fingerTrail_.pop_front();
 }
 
 void Phase20_Guess_The_Shape::answer(int slot) {

@@ -2,6 +2,9 @@
 // the child picks it among six buttons. From round 30 on, a wrong answer ends the level.
 #pragma once
 
+#include <deque>
+#include <map>
+
 #include "Classes/levels/LevelContract.h"
 #include "Classes/levels/PondFoliage.h"
 #include "Classes/levels/ShapeScript.h"
@@ -35,7 +38,7 @@ class Phase20_Guess_The_Shape : public LevelContract {
   // ---- Answering.
   void touchesBegan(Touches touches) override;
   void touchesMoved(Touches touches) override;
-  void makeWave(Point point);
+  void makeWave(const Touch& touch);
   void answer(int slot);
   void praise(Point point);
   int rightSlot() const { return answerSlots_.front(); }
@@ -49,6 +52,9 @@ class Phase20_Guess_The_Shape : public LevelContract {
   std::array<Ref<Label>, kSlotCount> answerLabels_;
   PondFoliage foliage_;
   std::vector<Ref<ParticleSystem>> penTrail_;
+  // The fingers' pollen, the oldest first, and where each finger laid its last blot.
+  std::deque<Ref<ParticleSystem>> fingerTrail_;
+  std::map<int, Point> lastBlots_;
   Ref<Sprite> hopper_;
 };
 

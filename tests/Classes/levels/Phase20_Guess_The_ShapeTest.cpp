@@ -48,6 +48,23 @@ class Phase20Test : public GameTest {
     return blots;
   }
 
+  // Left of every figure and right of the buttons, where only fingers lay ink.
+  std::size_t fingerInk() {
+    return std::ranges::count_if(ink(), [](const Seen& blot) { return blot.centre().x < 240; });
+  }
+
+  // A blot is 60 across.
+  void expectLeavesClearOfInk() {
+    for (const Seen& leaf : all("phase15_Leaf1.png")) {
+      for (const Seen& blot : ink()) {
+        if (!engine::Rect::around(blot.centre(), {60, 60}).intersects(leaf.box)) continue;
+        ADD_FAILURE() << "a leaf at " << leaf.box.x << ", " << leaf.box.y << " turned " << leaf.rotation
+                      << " covers the ink at " << blot.centre().x << ", " << blot.centre().y;
+        return;
+      }
+    }
+  }
+
   std::optional<Point> buttonOf(const std::string& figure) {
     for (const Seen& button : all(kButtons)) {
       if (kShapeButtons.contains(figure) ? button.picture == "phase20_" + kShapeButtons.at(figure) + ".png"
@@ -95,6 +112,7 @@ TEST_F(Phase20Test, EveryFigureIsDrawnWholeInItsTierAndNamed) {
     SCOPED_TRACE(figure);
     const Drawing& expected = kDrawings.at(figure);
     if (seen.insert(figure).second) snapshot("level20-figure-" + figure);
+    expectLeavesClearOfInk();
     if (round > 1) {
       EXPECT_EQ(std::ranges::count(heard(), "Swoosh 2.ogg"), expected.strokes);
     }
@@ -142,6 +160,22 @@ TEST_F(Phase20Test, ARoundIsAnsweredOnceAndSpentInkIsFreed) {
   EXPECT_EQ(stars(), 1);
   wait(1.3);
   EXPECT_THAT(ink(), IsEmpty()) << "the next figure starts on a clean pond";
+}
+
+TEST_F(Phase20Test, AFingerLaysInkAsItGoesButOnlyAShortTrailOfIt) {
+  openLevel(20);
+  wait(1.5);
+  drag({200, 150}, {200, 350}, 100);
+  EXPECT_LE(fingerInk(), 14u) << "a slow finger lays a blot where the last one ends";
+
+  for (int finger = 0; finger < 5; ++finger) down(finger, {170.f + 15 * finger, 130});
+  for (int move = 1; move <= 120; ++move) {
+    for (int finger = 0; finger < 5; ++finger)
+      this->move(finger, {170.f + 15 * finger, 130.f + static_cast<float>((move * 20 + finger * 90) % 520)});
+    step();
+  }
+  snapshot("level20-scribble");
+  EXPECT_LE(fingerInk(), 180u);
 }
 
 TEST_F(Phase20Test, AWrongButtonLeavesAndFromRoundThirtyEndsTheLevel) {
