@@ -159,13 +159,19 @@ void Phase7_Count_The_Buttons::countIntoTray(Button& button) {
   ++trayCount_;
   button.finger.reset();
   button.counted = true;
-  button.sprite->run(moveTo(0.5, {x, kTrayRows[row]}));
+  const Point place{x, kTrayRows[row]};
+  button.sprite->run(sequence(moveTo(0.5, place), call([this, place] { seatInTray(place); })));
   audio().playEffect("Button drag 1.ogg");
   audio().playEffect(format("%d.number.ogg", trayCount_));
   const auto number =
       add(Label::create(std::to_string(trayCount_), {.size = 100, .outline = 6}), {x, kNumberRows[row]}, 200);
   number->setScale(0);
   number->run(sequence(delay(0.5), scaleTo(0.5, 1), fadeOut(0.2), removeSelf()));
+}
+
+// A counted button sits in a golden cup, which no button of the heap has.
+void Phase7_Count_The_Buttons::seatInTray(Point place) {
+  cups_.push_back(addSprite("phase7_Tray_Cup.png", place, kFloorZ - 1));
 }
 
 void Phase7_Count_The_Buttons::answerRight(const Board& board, Point point) {
@@ -196,6 +202,8 @@ void Phase7_Count_The_Buttons::trueAnswer() {
   for (const Button& button : heap_) {
     button.sprite->run(sequence(delay(1), eased(Ease::BackInOut, moveTo(0.8, kVacuumMouth)), removeSelf()));
   }
+  for (const Ref<Sprite>& cup : cups_) cup->run(sequence(delay(1), fadeOut(0.3), removeSelf()));
+  cups_.clear();
   once(1.2, &Phase7_Count_The_Buttons::ButtonMOveSound);
   once(5, &Phase7_Count_The_Buttons::comeMachin);
 }

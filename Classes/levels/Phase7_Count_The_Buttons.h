@@ -42,6 +42,7 @@ class Phase7_Count_The_Buttons : public LevelContract {
   void genarateButton2();
   void genarateButton();
   void countIntoTray(Button& button);
+  void seatInTray(Point place);
   void answerRight(const Board& board, Point point);
   void answerWrong(const Board& board);
   void trueAnswer();
@@ -61,6 +62,8 @@ class Phase7_Count_The_Buttons : public LevelContract {
   // From the laying of a heap until its right answer.
   bool turnOpen_ = false;
   std::vector<Button> heap_;
+  // Under the buttons counted in this turn.
+  std::vector<Ref<Sprite>> cups_;
   std::array<Board, 5> boards_;
   std::vector<Ref<Sprite>> litter_;
   Ref<Node> machine_;

@@ -40,6 +40,10 @@ picture("bg-ipad_phase7.jpg", 1024, 768,
                  lift=4),
         vignette(1024, 768))
 
+# Lies under a button that has been counted into the tray, so that the counted ones stand apart from the heap.
+sprite("phase7_Tray_Cup.png", 112, 112, shadowed(
+    circle(47, SUN.matt, line=3), stitches(circle_path(41), PAPER, 2.5), circle(35, SUN.light, line=2), lift=3))
+
 sprite("phase7_Answer_Back.png", 92, 82, panel(86, 76, PLUM, corner=20))
 
 for frame in range(1, 5):

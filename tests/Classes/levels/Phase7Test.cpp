@@ -6,6 +6,9 @@
 namespace marrowpine::testing {
 namespace {
 
+constexpr float kTrayColumns[] = {90, 210, 330, 450, 570};
+constexpr float kTrayRows[] = {575, 460, 330, 215};
+
 class Phase7Test : public GameTest {
  protected:
   std::vector<Seen> buttons() { return all("phase2_FullButton*"); }
@@ -20,6 +23,27 @@ class Phase7Test : public GameTest {
     tap(board(true));
     wait(9);
   }
+  // The buttons that stand in the tray's places, and those alone, lie in cups: the counted ones never mix
+  // with the heap, which lies on the tray's lower rows.
+  void expectCupsUnderTheCountedOnly() {
+    const std::vector<Seen> cups = all("phase7_Tray_Cup.png");
+    std::size_t counted = 0;
+    // The floor, for the design's own points under any view scale.
+    const Rect floor = find("bg-ipad_phase7.jpg").box;
+    const auto near = [](float value, const auto& places) {
+      return std::ranges::any_of(places, [&](float place) { return std::abs(value - place) < 0.5f; });
+    };
+    for (const Seen& button : buttons()) {
+      const Point at = button.centre();
+      const bool inTray = near((at.x - floor.x) * 1024 / floor.width, kTrayColumns) &&
+                          near((at.y - floor.y) * 768 / floor.height, kTrayRows);
+      const bool inCup =
+          std::ranges::any_of(cups, [&](const Seen& cup) { return distance(cup.centre(), at) < 1; });
+      EXPECT_EQ(inCup, inTray) << button.picture << " at " << at.x << ", " << at.y;
+      counted += inTray;
+    }
+    EXPECT_EQ(cups.size(), counted);
+  }
   // Drags every button off the heap; each is spoken and shown.
   void countAloud() {
     const std::vector<Seen> heap = buttons();
@@ -33,6 +57,7 @@ class Phase7Test : public GameTest {
     Names numbers = heard();
     std::erase_if(numbers, [](const std::string& sound) { return !sound.ends_with(".number.ogg"); });
     EXPECT_EQ(numbers, engine::numbered("%d.number.ogg", 1, static_cast<int>(heap.size())));
+    expectCupsUnderTheCountedOnly();
   }
 };
 
@@ -55,6 +80,7 @@ TEST_F(Phase7Test, HeapsGrowToTwentyAndOnlyAFirstTryEarnsAStar) {
       for (int counted = 0; counted < 4; ++counted) tap(buttons()[counted].centre()), wait(0.45);
       wait(0.5);
       snapshot("level7-play");
+      expectCupsUnderTheCountedOnly();
     } else if (turn < 25) {
       countAloud();
     }
