@@ -1,4 +1,4 @@
-"""Car race: toy cars on a felt road with stitched lanes, between flowery verges."""
+"""Car race: toy cars on a felt road with stitched lanes, from kerb to kerb across the window."""
 
 from kit import *
 
@@ -36,7 +36,11 @@ def markings():
     return (line + "".join(at(LANES[lane], y, arrow) for lane, y in ((0, 420), (2, 420), (1, 1180), (3, 1180)))
             + "".join(at(x, y, patch, turn=turn) for x, y, turn in ((820, 300, 12), (200, 860, -9), (610, 1400, 20)))
             + "".join(at(LANES[lane], y, faded(.7, button(STEEL, pattern="ring", radius=34)))
-                      for lane, y in ((1, 640), (3, 900), (0, 1330))))
+                      for lane, y in ((1, 640), (3, 900), (0, 1330)))
+            + faded(.5, "".join(at(x, y, bloom, turn=turn) for x, y, bloom, turn in (
+                (150, 1040, flower(24, PINK), 10), (878, 590, daisy(20), 0),
+                (640, 1010, flower(21, SUN, heart=ORANGE), 30), (395, 240, clover(20), -20),
+                (880, 1460, flower(20, PLUM), 0)))))
 
 
 picture("phase18_Repeat_Ipad.jpg", 1024, 1536, road(1536), markings())
