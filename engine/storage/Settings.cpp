@@ -20,6 +20,9 @@ constexpr const char* kFileName = "settings.xml";
 constexpr const char* kRootElement = "settings";
 constexpr const char* kValueElement = "value";
 constexpr const char* kKeyAttribute = "key";
+// The game's progress takes a few kilobytes. Anything much larger was not written by the game, and reading
+// it whole could exhaust the memory.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 bool exists(const std::string& path) {
   std::error_code ignored;
@@ -81,7 +84,7 @@ Settings::Settings(std::string folder, std::shared_ptr<FileLayer> files)
     unreadable_ = true;
     logError(format("Cannot read %s (%s); playing on from the defaults, and saving nothing over it", path(),
                     std::strerror(errno)));
-  } else if (reading == Reading::Done && !parse(bytes)) {
+  } else if (reading == Reading::TooLarge || (reading == Reading::Done && !parse(bytes))) {
     values_.clear();
     setAside();
   }
@@ -103,6 +106,10 @@ Settings::Reading Settings::read(std::string& bytes) const {
       return Reading::Failed;
     }
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    if (bytes.size() > kLargestFile) {
+      files_->close(file);
+      return Reading::TooLarge;
+    }
   }
   // Everything was read; a failure to let go of the file changes nothing.
   files_->close(file);

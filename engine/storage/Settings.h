@@ -15,8 +15,9 @@ namespace engine {
 class Settings {
  public:
   // Reads the folder's settings file, through `files` (the disk when null). A file that was read but makes
-  // no sense counts as empty and is set aside. One that cannot be read is tried once more; if it still
-  // cannot, the game plays on from the defaults and leaves the file as it is, saving nothing.
+  // no sense, or is far larger than the game ever writes, counts as empty and is set aside. One that cannot
+  // be read is tried once more; if it still cannot, the game plays on from the defaults and leaves the file
+  // as it is, saving nothing.
   explicit Settings(std::string folder, std::shared_ptr<FileLayer> files = nullptr);
 
   bool getBool(const std::string& key) const;
@@ -33,7 +34,7 @@ class Settings {
   void batch(const std::function<void()>& changes);
 
  private:
-  enum class Reading { Done, NoFile, Failed };
+  enum class Reading { Done, NoFile, Failed, TooLarge };
 
   void set(const std::string& key, std::string value);
   std::string path() const;

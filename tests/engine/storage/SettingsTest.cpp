@@ -202,6 +202,8 @@ TEST_F(SettingsTest, ADamagedFileReadsAsEmptyAndIsSetAside) {
       {".damaged-2", ""},
       {".damaged-3", std::string(64, '\0')},
       {".damaged-4", "<other/>"},
+      // Well formed, but far larger than the game ever writes.
+      {".damaged-5", whole + std::string(2 << 20, ' ')},
   };
   for (const auto& [suffix, content] : kDamage) {
     std::ofstream(file) << content;
