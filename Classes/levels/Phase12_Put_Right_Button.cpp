@@ -73,7 +73,8 @@ void Phase12_Put_Right_Button::build() {
   for (float x = kWindowSize.width; Station & station : stations_) {
     station.lamp = addSprite("phase12_Light.png", {x, kLampY}, kClothZ);
     station.stitch = addSprite("phase12_Stitch.png", {x, kStitchY}, kClothZ);
-    station.word = station.lamp->add(Label::create("", {.size = 80, .fit = {300, 0}, .outline = 2}),
+    // Clear of the rim of the lamp's window, which is 316 x 106.
+    station.word = station.lamp->add(Label::create("", {.size = 80, .fit = {300, 94}, .outline = 2}),
                                      station.lamp->size().centre() - Point{0, 10}, 1);
     slideTo(*station.lamp, x - kMiddleX);
     slideTo(*station.stitch, x - kMiddleX);

@@ -58,7 +58,8 @@ void Phase9::addPanels() {
   noteDisplay = lightPanel->add(Label::create("A", lettering(55)), lightPanel->size().centre() + kLift);
 
   const auto addWord = [&](const char* picture, const char* key, float size, float squeeze) {
-    constexpr float kRoom = 108;
+    // Inside the panel's stitching.
+    constexpr float kRoom = 96;
     const auto panel = addSprite(picture, {300, 700}, kPanelZ);
     panel->setScale(0);
     TextStyle style = lettering(size);

@@ -75,8 +75,9 @@ def ear():
 
 
 def word_panel(colour, sign):
-    """A plaque with room for a word at the centre, and a sign at its right for those who cannot read."""
-    return at(38, -5, panel(200, 76, colour, corner=22), at(60, 0, sign))
+    """A plaque with room for a word 106 wide at the centre, inside its stitching, and a sign at its right for those
+    who cannot read. Its left end stops short of the star counter."""
+    return at(35, -5, panel(206, 76, colour, corner=22), at(63, 0, sign))
 
 
 sprite("Phase9_Listen_Panel.png", 300, 110, word_panel(SKY, at(6, 0, ear(), scale=.88)))

@@ -30,6 +30,8 @@ struct Appearance {
   std::optional<std::string> picture{};
   std::optional<std::string> text{};
   std::optional<float> percent{};
+  // Where it paints, in its own points, when that reaches beyond its box.
+  std::optional<Rect> painted{};
 };
 
 class Node : public std::enable_shared_from_this<Node> {

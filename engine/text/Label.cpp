@@ -29,6 +29,8 @@ void Label::layOut() {
   setSize(layout_->size);
 }
 
+Appearance Label::appearance() const { return {.text = text_, .painted = layout_->inkBox}; }
+
 void Label::draw(DrawList& list, const Transform& toScreen) {
   if (layout_->glyphs.empty()) return;
   // A tint would colour the outline too, so outlined letters are painted in their colour instead.

@@ -38,7 +38,7 @@ class Label : public Node {
   void setFontSize(float size);
 
   void draw(DrawList& list, const Transform& toScreen) override;
-  Appearance appearance() const override { return {.text = text_}; }
+  Appearance appearance() const override;
 
  private:
   void layOut();

@@ -77,9 +77,25 @@ Size sizeOf(const std::vector<Line>& lines, float em) {
   return {widest * em, static_cast<float>(lines.size()) * kLineHeight * em};
 }
 
-bool fits(Size size, Size limit) {
-  return (limit.width <= 0 || size.width <= limit.width) &&
-         (limit.height <= 0 || size.height <= limit.height);
+// Tall letters and marks may reach beyond their lines, so in height what is painted must fit too, around
+// the middle of the box.
+bool fits(const std::vector<Line>& lines, float em, float margin, Size limit) {
+  const Size size = sizeOf(lines, em);
+  if (limit.width > 0 && size.width > limit.width) return false;
+  if (limit.height <= 0) return true;
+  if (size.height > limit.height) return false;
+  const float middle = size.height / 2;
+  float baseline = size.height + (kBaseline - kLineHeight) * em;
+  for (const Line& line : lines) {
+    for (const Glyph& glyph : line.shaped().glyphs) {
+      if (glyph.ink.height <= 0) continue;
+      const float top = baseline + (glyph.position.y + glyph.ink.top()) * em + margin;
+      const float bottom = baseline + (glyph.position.y + glyph.ink.y) * em - margin;
+      if (top > middle + limit.height / 2 || bottom < middle - limit.height / 2) return false;
+    }
+    baseline -= kLineHeight * em;
+  }
+  return true;
 }
 
 float indentOf(Align align, float spare) {
@@ -109,7 +125,8 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
   const std::vector<Paragraph> paragraphs = measure(text);
   const float boxWidth = style.fit.width > 0 ? std::min(style.width, style.fit.width) : style.width;
   std::vector<Line> lines = wrap(paragraphs, boxWidth / em);
-  while (!fits(sizeOf(lines, em), style.fit) && em > kSmallestEm) {
+  const float margin = outline + 1;
+  while (!fits(lines, em, margin, style.fit) && em > kSmallestEm) {
     em *= kShrinkStep;
     lines = wrap(paragraphs, boxWidth / em);
   }
@@ -126,7 +143,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style)
       glyphs.push_back(glyph);
     }
   }
-  inkBox = inkBoxOf(glyphs, em, outline + 1);
+  inkBox = inkBoxOf(glyphs, em, margin);
 }
 
 Pixels TextLayout::pixels(Colour letters) const {

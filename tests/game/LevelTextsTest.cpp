@@ -13,9 +13,10 @@ class LevelTextsTest : public GameTest, public ::testing::WithParamInterface<int
     const auto words = std::find_if(all.rbegin(), all.rend(),
                                     [&](const Seen& label) { return room.contains(label.centre()); });
     ASSERT_NE(words, all.rend()) << name;
-    EXPECT_TRUE(room.contains({words->box.x, words->box.y}) &&
-                room.contains({words->box.right(), words->box.top()}))
-        << *words->text << " is " << words->box.width << " x " << words->box.height;
+    const Rect& painted = words->painted;
+    EXPECT_TRUE(room.contains({painted.x, painted.y}) && room.contains({painted.right(), painted.top()}))
+        << *words->text << " paints " << painted.width << " x " << painted.height << " from (" << painted.x
+        << ", " << painted.y << ")";
   }
 };
 
@@ -31,15 +32,17 @@ TEST_P(LevelTextsTest, Fit) {
 
   openLevel(9);
   wait(1.5);
-  expectWordsWithin("listen", Rect::around({300, 705}, {118, 70}));
+  // Inside the panels' stitching, clear of their signs.
+  const Rect panel = Rect::around({300, 705}, {106, 62});
+  expectWordsWithin("listen", panel);
   wait(1);
-  expectWordsWithin("turn", Rect::around({300, 705}, {118, 70}));
+  expectWordsWithin("turn", panel);
   pressBack();
 
   openLevel(19);
   wait(1.1);
-  expectWordsWithin("computer", {335, 130, 225, 70});
-  expectWordsWithin("child", {635, 130, 155, 70});
+  expectWordsWithin("computer", {335, 124, 225, 76});
+  expectWordsWithin("child", {635, 124, 155, 76});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, LevelTextsTest, ::testing::Range(0, 11));

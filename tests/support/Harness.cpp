@@ -192,7 +192,9 @@ std::vector<Seen> Harness::look() {
     if (!appearance.picture && !appearance.text && !appearance.percent) return;
     float rotation = 0;
     for (const Node* each = &node; each; each = each->parent()) rotation += each->rotation();
-    seen.push_back({.box = toScreen.apply(Rect{0, 0, node.size().width, node.size().height}),
+    const Rect box = toScreen.apply(Rect{0, 0, node.size().width, node.size().height});
+    seen.push_back({.box = box,
+                    .painted = appearance.painted ? toScreen.apply(*appearance.painted) : box,
                     .rotation = rotation,
                     .opacity = node.opacity(),
                     .colour = node.colour(),

@@ -42,6 +42,8 @@ std::string builtAssetFolder();
 struct Seen {
   // On screen, in design points; it may lie outside the window.
   Rect box;
+  // What it paints there: for a label, its letters with their outline.
+  Rect painted;
   // With that of all its ancestors.
   float rotation = 0;
   int opacity = 255;

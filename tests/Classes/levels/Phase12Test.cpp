@@ -23,7 +23,13 @@ class Phase12Test : public GameTest {
     const std::vector<Seen> words = labels();
     const Seen word =
         *std::ranges::find_if(words, [&](const Seen& each) { return lamp.contains(each.centre()); });
-    EXPECT_LT(word.box.width, 316) << *word.text;
+    // The lamp's window is 316 x 106 of its 396 x 250, 10 below the middle.
+    const Point across{lamp.width / 396, lamp.height / 250};
+    const Rect window =
+        Rect::around(lamp.centre() - Point{0, 10 * across.y}, {316 * across.x, 106 * across.y});
+    EXPECT_TRUE(window.contains({word.painted.x, word.painted.y}) &&
+                window.contains({word.painted.right(), word.painted.top()}))
+        << *word.text << " paints " << word.painted.width << " x " << word.painted.height;
     std::string shape;
     for (int number = 1; const char* key : kShapes) {
       if (word.text == QvrMultiLanguageString(key))

@@ -76,6 +76,17 @@ TEST_F(LabelTest, AlignsInItsWidthAndShrinksToFit) {
   EXPECT_NEAR(drawnBox().width, 195, 6);
   EXPECT_LE(Label::create("one two three four five", {.width = 100, .fit = {0, 60}})->size().height, 60);
   EXPECT_EQ(Label::create("ok", {.fit = {200, 200}})->size(), Label::create("ok", {})->size());
+
+  // What reaches beyond the lines fits too, around the middle of the box.
+  for (const char* tall : {"برتقالي", "बैंगनी", "Äpfel"}) {
+    SCOPED_TRACE(tall);
+    stage->removeAllChildren();
+    stage->add(Label::create(tall, {.size = 80, .fit = {400, 96}, .outline = 2}), kWindowCentre);
+    const Rect ink = drawnBox();
+    EXPECT_GE(ink.y, 384 - 48);
+    EXPECT_LE(ink.top(), 384 + 48);
+    EXPECT_GT(ink.height, 60);
+  }
 }
 
 TEST_F(LabelTest, TheOutlineSurroundsTheLettersAndIgnoresTheirColour) {
