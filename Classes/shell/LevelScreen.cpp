@@ -105,7 +105,7 @@ void LevelScreen::addLevel(const LevelEntry& level, Point position) {
   if (level.locked()) locks_.push_back({&level, button->addSprite("Lock.png", {150, 100}, 2)});
 
   const auto plate = button->addSprite("ScoreDisplayButton.png", {70, 30}, 2);
-  const TextStyle style{.font = "DEBUSSY", .size = 25, .colour = {255, 250, 0}, .fit = {54, 0}};
+  const TextStyle style{.font = "DEBUSSY", .size = 25, .colour = {255, 250, 0}, .fit = {58, 0}};
   const int best = StarCollection::getStarInLavel(level.number);
   plate->add(Label::create(std::to_string(best), style), plate->size().centre() + Point{0, 3});
 }

@@ -49,8 +49,9 @@ sprite("LevelScreen_Leaf2.png", 190, 170, shadowed(at(-80, -40, fern(175), turn=
 picture("LevelScreen_Leaf3.png", 1024, 120, hedge())
 # The game hangs the lock near the middle of a level button; drawn off centre, it leaves the scene in view.
 sprite("Lock.png", 192, 192, haloed(at(57, 54, padlock(), turn=8), reach=4))
-sprite("ScoreDisplayButton.png", 108, 46, box(72, 36, BARK.dark, y=-2, corner=18, line=3),
-       box(65, 29, "none", y=-2, corner=15, line=1.5, ink=BARK.light), at(-37, -2, star(17)))
+# The best stars stand at the middle, so the star keeps to the left of a room 58 wide: four digits fit.
+sprite("ScoreDisplayButton.png", 136, 46, box(90, 36, BARK.dark, y=-2, corner=18, line=3),
+       box(83, 29, "none", y=-2, corner=15, line=1.5, ink=BARK.light), at(-50, -2, star(15.5)))
 sprite("LevelScreen_Circle_Small.png", 22, 22, circle(9.5, FELT, line=2.2), around(4, dot(1.5, INK, 2.8, 2.8)))
 sprite("LevelScreen_Level_Next.png", 94, 94, shadowed(disc(ORANGE, "right", 42), lift=2))
 sprite("LevelScreen_Level_Prev.png", 94, 94, shadowed(disc(ORANGE, "left", 42), lift=2))

@@ -109,9 +109,22 @@ TEST_F(LevelMapTest, AButtonIsPressedOnlyByAFingerThatStaysWithinTenPoints) {
 
 TEST_F(LevelMapTest, ShowsLocksBestStarsAndEnglishTitles) {
   set("StarOfLavel_3", 27);
+  set("StarOfLavel_4", 1234);
   set("StarOfLavel_20", 140);
   set("Tool2", true);
   toMap();
+  // Four digits keep off the plate's star, which takes its left 36 points.
+  const Rect card = find("LevelScreen_Level (3).png").box;
+  const auto plates = all("ScoreDisplayButton.png");
+  const Seen plate = *std::ranges::find_if(plates, [&](const Seen& each) {
+    return each.box.contains({card.x + 70, card.y + 30});
+  });
+  const auto words = labels();
+  const Seen best =
+      *std::ranges::find_if(words, [&](const Seen& each) { return plate.box.contains(each.centre()); });
+  EXPECT_EQ(best.text, "1234");
+  EXPECT_GE(best.painted.x, plate.box.x + 36);
+  EXPECT_LE(best.painted.right(), plate.box.right() - 8);
   EXPECT_TRUE(showsText("Float the bubble"));
   EXPECT_TRUE(find("LevelScreen_Level (4).png").box.contains(find("Lock.png").centre()));
   const auto bestOn = [this](const char* button) {
