@@ -3,13 +3,16 @@
 from kit import *
 
 # The third and fourth title pieces by language. In English, walking bugs and buttons spell the third.
-TITLE_WORDS = (("虫虫", "花园"), ("INSECTES", "au jardin"), ("KÄFER", "Garten"), ("BICHOS", "del jardín"),
-               ("ЖУЧКИ", "в саду"), ("벌레", "정원"), ("むしの", "おにわ"), ("BEESTJES", "Tuin"),
-               ("حديقة", "الحشرات"), ("कीड़ों का", "बगीचा"), ("", "Garden"), ("", "Garden"))
+TITLE_WORDS = (("虫虫", "花园"), ("INSECTES", "au jardin"), ("KÄFER", "im Garten"),
+               ("BICHOS", "del jardín"), ("ЖУЧКИ", "в саду"), ("벌레", "정원"), ("むしの", "おにわ"),
+               ("BEESTJES", "in de tuin"), ("حديقة", "الحشرات"), ("कीड़ों का", "बगीचा"), ("", "Garden"),
+               ("", "Garden"))
 # Scripts that reach far above and below the line are set smaller.
 TALL_SCRIPTS = {8: 0.82, 9: 0.84}
 NAME_SIZE = 95
 NAME_JOIN_X = 652
+# The widest that the last piece's lettering may be, so that its sprigs and flower stay in the picture.
+GARDEN_WIDTH = 290
 
 
 def sticker(*body):
@@ -23,10 +26,11 @@ def name_piece(word, colour, home_x, side):
 
 
 def garden_word(word, size):
-    """The last title piece, with leaves and a flower sprouting at its ends."""
-    end = min(320, text_width(word, size) + size / 5) / 2
-    sprig = at(end - 8, 30, frond(58, PINE, 0.55), turn=100) + at(end - 8, 28, frond(66, width=0.55), turn=48)
-    return mirrored(sprig) + headline(word, size, LEAF, y=-4, fit=320) + at(-end - 20, 30, flower(21, PINK, 5))
+    """The last title piece, with leaves and a flower sprouting just clear of its ends."""
+    end = min(GARDEN_WIDTH, text_width(word, size) + size / 5) / 2 + 4
+    sprig = at(end, 30, frond(58, PINE, 0.55), turn=100) + at(end, 28, frond(66, width=0.55), turn=48)
+    return (mirrored(sprig) + headline(word, size, LEAF, y=-4, fit=GARDEN_WIDTH)
+            + at(-end - 28, 30, flower(21, PINK, 5)))
 
 
 def drawer(colour, *contents):
