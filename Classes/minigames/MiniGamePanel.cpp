@@ -62,8 +62,8 @@ void MiniGamePanel::addFigure(const char* titleKey, float titleY, int value, flo
   const auto figure = plate->add(BitmapLabel::create(std::to_string(value), "MyFont.fnt"),
                                  {plate->size().width / 2, plate->size().height / 2.5});
   // A little smaller than the lettering, to leave air between the plates and their titles.
-  figure->setScale(0.8f);
-  const TextStyle style{.font = "Cars", .size = 50, .colour = looks_.textColour, .fit = {440, 52}};
+  figure->setScale(0.72f);
+  const TextStyle style{.font = "Cars", .size = 50, .colour = looks_.textColour, .fit = {440, 48}};
   add(Label::create(QvrMultiLanguageString(titleKey), style), {512, titleY});
 }
 

@@ -65,7 +65,7 @@ sprite("Pausegame_RestartSign.png", 84, 84, disc(LEAF, "replay", 39))
 sprite("Pausegame_QuitSign.png", 84, 84, disc(SKY, "home", 39))
 # The number stands below the picture's centre, and so does the plate.
 sprite("GameOver_Score.png", 320, 110,
-       at(0, 10, panel(280, 66, TEAL, corner=33), mirrored(at(132, 0, star(22), turn=12))))
+       at(0, 11, panel(280, 58, TEAL, corner=29), mirrored(at(132, 0, star(22), turn=12))))
 
 particles("Explosion.plist", picture="particle_star.png", capacity=26, rate=520, duration=0.05, life=0.55,
           lifeSpread=0.2, angleSpread=180, speed=280, speedSpread=150, gravityY=-300, areaX=14, areaY=14, startSize=36,

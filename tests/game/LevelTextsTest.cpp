@@ -1,6 +1,6 @@
 // The levels' few words in every language: none lacks a glyph, and each keeps to the room its picture has for
 // it.
-#include "tests/support/GameTest.h"
+#include "tests/support/MiniGameTest.h"
 
 namespace marrowpine::testing {
 namespace {
@@ -43,6 +43,28 @@ TEST_P(LevelTextsTest, Fit) {
   wait(1.1);
   expectWordsWithin("computer", {335, 124, 225, 76});
   expectWordsWithin("child", {635, 124, 155, 76});
+
+  // The result's titles keep clear of the plates, which are 280 x 58, 11 below their pictures' middles.
+  openMiniGame(1);
+  tap(kMiniGameFacts[0].helpPicture);
+  ASSERT_TRUE(waitFor("GameOver_Score.png", 70));
+  snapshot("words-minigame-" + std::to_string(GetParam()));
+  std::vector<Rect> plates;
+  for (const Seen& plate : all("GameOver_Score.png"))
+    plates.push_back(Rect::around(plate.centre() - Point{0, 11}, {280, 58}));
+  int titles = 0;
+  for (const Seen& title : labels()) {
+    const Point centre = title.centre();
+    if (centre.y < 360 || centre.y > 600 ||
+        std::ranges::any_of(plates, [&](const Rect& plate) { return plate.contains(centre); }))
+      continue;
+    ++titles;
+    for (const Rect& plate : plates) {
+      EXPECT_TRUE(title.painted.y >= plate.top() + 6 || title.painted.top() <= plate.y - 6)
+          << *title.text << " paints from " << title.painted.y << " to " << title.painted.top();
+    }
+  }
+  EXPECT_EQ(titles, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, LevelTextsTest, ::testing::Range(0, 11));
