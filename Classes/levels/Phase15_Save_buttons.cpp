@@ -40,7 +40,7 @@ Phase15_Save_buttons::Phase15_Save_buttons()
 void Phase15_Save_buttons::build() {
   addSprite("phase15_ipadbg.jpg", kWindowCentre, 1);
   addSprite("phase15_ipadbg_UP.png", {512, 133}, 10);
-  foliage_.plantOn(*this);
+  foliage_.plantOn(*this, 10);
   starIcon = addStarIcon(1001);
   starIcon->setScale(kStarScale);
   defenderSprite = addSprite("phase15_defander.png", kDefenderStart, 12);

@@ -10,6 +10,9 @@ constexpr int kFirstFatalRound = 30;
 constexpr double kRedrawSeconds = 5;
 constexpr double kPenDownSeconds = 1;
 constexpr const char* kInk = "Sorvo_wave2.plist";
+// The grasshopper's ink lies at z 8. The vines hang just under it, so that a child sees every figure whole
+// through the leaves; the pond lies at 3.
+constexpr int kVineZ = 7;
 // A finger lays a blot of pollen (60 across) each time it has gone on a quarter of one, so that a slow finger
 // and the fingers that stand still do not pile them up; and however many fingers scribble, only a short trail
 // of theirs stays: the oldest blot fades as another comes. The figure's own ink is never cut short.
@@ -70,7 +73,7 @@ void Phase20_Guess_The_Shape::build() {
   addSprite("phase20_Bg_ipad.jpg", kWindowCentre, 3);
   add(ParticleSystem::create("waterShine.plist"), kWindowCentre, 3);
   add(ParticleSystem::create("Z_brindlemoor_maze_river.plist"), kWindowCentre, 3);
-  foliage_.plantOn(*this);
+  foliage_.plantOn(*this, kVineZ);
   addStarIcon(999)->setScale(0.8f);
   hopper_ = addSprite("phase20_hopper.png", {414, 454}, 10);
   for (int slot = 0; slot < kSlotCount; ++slot) {

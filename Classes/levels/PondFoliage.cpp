@@ -10,9 +10,9 @@ constexpr Point kStalks[] = {{122, 780}, {379, 900}, {589, 800}, {822, 900}, {98
 
 }  // namespace
 
-void PondFoliage::plantOn(Node& level) {
+void PondFoliage::plantOn(Node& level, int vineZ) {
   for (const Point stalk : kStalks) {
-    const auto leaf = leaves_.emplace_back(level.addSprite("phase15_Leaf1.png", stalk, 10));
+    const auto leaf = leaves_.emplace_back(level.addSprite("phase15_Leaf1.png", stalk, vineZ));
     const auto sway = static_cast<float>(10 + randomBelow(11));
     leaf->setAnchor({0.5, 1});
     leaf->run(forever(sequence(rotateBy(5, sway), rotateBy(5, -sway))));

@@ -7,7 +7,8 @@ namespace marrowpine {
 
 class PondFoliage {
  public:
-  void plantOn(Node& level);
+  // The vines hang at z `vineZ`; the bank of leaves lies over everything at the bottom.
+  void plantOn(Node& level, int vineZ);
   void touch(Point point) const;
 
  private:

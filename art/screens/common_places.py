@@ -36,11 +36,11 @@ def lawn_find(chance):
 
 
 def hanging_vine():
-    """A short creeper hanging from the origin. Over the pond it must end 120 below its stalk, above the figures."""
-    leaves = (at((-3, 3)[index % 2], 10 + 15 * index, frond(52 - 3 * index, (LEAF, PINE, LIME)[index % 3], 0.55),
-                 turn=(-132, 132)[index % 2]) for index in range(6))
-    return (tube("M0 0Q6 30 0 58T0 88", PINE, 4, 2) + "".join(leaves) + at(0, 86, frond(28, width=0.6), turn=180)
-            + at(4, 54, flower(15, PINK, 5)))
+    """A slim creeper hanging from the origin, 290 long."""
+    leaves = (at((-3, 3)[index % 2], 24 + 26 * index, frond(66 - 2 * index, (LEAF, PINE, LIME)[index % 3], 0.55),
+                 turn=(-140, 140)[index % 2]) for index in range(9))
+    return (tube("M0 0Q8 60 0 120T0 240", PINE, 4, 2) + "".join(leaves) + at(0, 236, frond(56, width=0.55), turn=180)
+            + at(4, 180, flower(17, PINK, 5)))
 
 
 def reed(height):
@@ -62,5 +62,5 @@ sprite("phase2_TableTop_part.png", 120, 788, turned(90, board(820, 116, TOFFEE, 
        *(circle(7, SUN, -36, y, 2.5) + stroke(f"M-39 {y - 3}l6 6", INK, 1.8) for y in range(-320, 321, 160)))
 picture("Phase3_BG.jpg", 2048, 1536, lawn(2048, 1536, MEADOW), faded(0.8, scatter(2048, 1536, 150, lawn_find, 3)),
         vignette(2048, 1536, PINE.dark, 0.5))
-picture("phase15_Leaf1.png", 110, 120, at(55, 0, hanging_vine()))
+picture("phase15_Leaf1.png", 110, 300, at(55, 0, hanging_vine()))
 picture("phase15_Leaf2.png", 1024, 266, shadowed(pond_bank()))

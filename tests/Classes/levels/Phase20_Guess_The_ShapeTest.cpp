@@ -53,12 +53,15 @@ class Phase20Test : public GameTest {
     return std::ranges::count_if(ink(), [](const Seen& blot) { return blot.centre().x < 240; });
   }
 
-  // A blot is 60 across.
-  void expectLeavesClearOfInk() {
-    for (const Seen& leaf : all("phase15_Leaf1.png")) {
-      for (const Seen& blot : ink()) {
-        if (!engine::Rect::around(blot.centre(), {60, 60}).intersects(leaf.box)) continue;
-        ADD_FAILURE() << "a leaf at " << leaf.box.x << ", " << leaf.box.y << " turned " << leaf.rotation
+  // A blot is 60 across. Nothing of a vine may be drawn over ink that it meets.
+  void expectLeavesUnderTheInk() {
+    std::vector<engine::Rect> blots;
+    for (const Seen& seen : look()) {
+      if (seen.picture == "Sorvo_wave2.plist") blots.push_back(engine::Rect::around(seen.centre(), {60, 60}));
+      if (seen.picture != "phase15_Leaf1.png") continue;
+      for (const engine::Rect& blot : blots) {
+        if (!blot.intersects(seen.box)) continue;
+        ADD_FAILURE() << "a leaf at " << seen.box.x << ", " << seen.box.y << " turned " << seen.rotation
                       << " covers the ink at " << blot.centre().x << ", " << blot.centre().y;
         return;
       }
@@ -112,7 +115,7 @@ TEST_F(Phase20Test, EveryFigureIsDrawnWholeInItsTierAndNamed) {
     SCOPED_TRACE(figure);
     const Drawing& expected = kDrawings.at(figure);
     if (seen.insert(figure).second) snapshot("level20-figure-" + figure);
-    expectLeavesClearOfInk();
+    expectLeavesUnderTheInk();
     if (round > 1) {
       EXPECT_EQ(std::ranges::count(heard(), "Swoosh 2.ogg"), expected.strokes);
     }
