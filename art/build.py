@@ -60,18 +60,27 @@ def fill_cache(cached_files):
     return not errors
 
 
+def signature(path):
+    """What a copy keeps of the file it was copied from: its size and time."""
+    status = path.stat()
+    return status.st_size, status.st_mtime_ns
+
+
 def is_copy_of(target, source):
-    """Tells whether target was copied from source: a copy keeps its size and time."""
-    if not target.exists():
-        return False
-    copy, master = target.stat(), source.stat()
-    return (copy.st_size, copy.st_mtime_ns) == (master.st_size, master.st_mtime_ns)
+    """Tells whether target was copied from source."""
+    return target.exists() and signature(target) == signature(source)
+
+
+def made_here(out, cache):
+    """The files in out that are copies of something in the cache, so that this build put them there."""
+    cached = {signature(path) for path in cache.iterdir() if path.is_file()}
+    return [path for path in out.iterdir() if path.is_file() and signature(path) in cached]
 
 
 def main():
     """Brings the output folder up to date."""
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--out", type=Path, required=True, help="the folder to fill; other files in it are removed")
+    parser.add_argument("--out", type=Path, required=True, help="the folder to fill; of its files, only assets that this build made and no longer makes are removed")
     parser.add_argument("--cache", type=Path, help="may be shared between builds (default: art-cache beside --out)")
     arguments = parser.parse_args()
     out = arguments.out.resolve()
@@ -86,7 +95,8 @@ def main():
     changed = [name for name, cached in cached_files.items() if cached.exists() and not is_copy_of(out / name, cached)]
     for name in changed:
         shutil.copy2(cached_files[name], out / name)
-    stale = [path for path in out.iterdir() if loaded and path.is_file() and path.name not in ASSETS]
+    # Without every source loaded, any asset could seem no longer made.
+    stale = [path for path in made_here(out, cache) if loaded and path.name not in ASSETS]
     for path in stale:
         path.unlink()
     if changed or stale:

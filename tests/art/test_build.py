@@ -55,6 +55,15 @@ class AssetBuild(unittest.TestCase):
         self.build()
         self.assertEqual(self.built(), {"kept": "A", "changed": "D"})
 
+    def test_removes_only_what_it_made(self):
+        self.out.mkdir()
+        (self.out / "notes").write_text("the player's own")
+        self.notes("pond", kept="a", dropped="b")
+        self.build()
+        self.notes("pond", kept="a")
+        self.assertIn("0 updated, 1 removed", self.build().stdout)
+        self.assertEqual(self.built(), {"kept": "a", "notes": "the player's own"})
+
     def test_a_name_registered_twice_names_both_modules(self):
         self.notes("meadow", same="a")
         self.notes("pond", same="b")
