@@ -23,9 +23,16 @@ class GameTest : public ::testing::Test, public Player {
  protected:
   void TearDown() override { EXPECT_THAT(takeMissing(), IsEmpty()) << "missing assets"; }
 
-  // Saves the screen as NAME.png if the variable MARROWPINE_SHOTS names a folder.
+  // Saves the screen as NAME.png if the variable MARROWPINE_SHOTS names a folder, which is made if missing. A
+  // relative one starts where the tests were started, not in the folder where CTest runs each of them.
   void snapshot(const std::string& name) {
-    if (const char* folder = std::getenv("MARROWPINE_SHOTS")) shot(std::string(folder) + "/" + name + ".png");
+    const char* shots = std::getenv("MARROWPINE_SHOTS");
+    if (!shots || !*shots) return;
+    std::filesystem::path folder = shots;
+    if (const char* start = std::getenv("PWD"); folder.is_relative() && start && *start == '/')
+      folder = start / folder;
+    std::filesystem::create_directories(folder);
+    shot(folder / (name + ".png"));
   }
 
   // Waits for the level's result, then for the map; checks the stored best and that nothing is left looping.
