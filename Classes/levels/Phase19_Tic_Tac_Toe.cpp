@@ -63,7 +63,8 @@ void Phase19_Tic_Tac_Toe::addNames() {
   const NameLayout layout =
       game.LanguageID < std::ssize(kNameLayouts) ? kNameLayouts[game.LanguageID] : NameLayout{};
   const auto addName = [this](const std::string& name, float size, float x, Point pile) {
-    constexpr float kPileRadius = 58;
+    // The pile's dish reaches 59 from its middle; the name keeps a little air from it.
+    constexpr float kPileRadius = 66;
     const TextStyle style{.size = size, .fit = {2 * (x - pile.x - kPileRadius), 0}, .outline = 2};
     add(Label::create(name, style), {x, 156}, kNameZ);
   };

@@ -23,7 +23,8 @@ Ref<BitmapLabel> MiniGameHud::addNumber(const std::string& text, Point position,
 Ref<BitmapLabel> MiniGameHud::addPlate(Point position, const char* titleKey, float titleSize,
                                        const std::string& text) {
   addSprite("Panel_score.png", position);
-  const TextStyle style{.font = "Cars", .size = titleSize, .fit = {150, 46}, .outline = 2};
+  // Narrow enough for the target's title to keep clear of the clock.
+  const TextStyle style{.font = "Cars", .size = titleSize, .fit = {132, 46}, .outline = 2};
   add(Label::create(QvrMultiLanguageString(titleKey), style), {position.x, 745});
   return addNumber(text, {position.x, 696}, 0.5f);
 }

@@ -41,8 +41,8 @@ TEST_P(LevelTextsTest, Fit) {
 
   openLevel(19);
   wait(1.1);
-  expectWordsWithin("computer", {335, 124, 225, 76});
-  expectWordsWithin("child", {635, 124, 155, 76});
+  expectWordsWithin("computer", {349, 124, 211, 76});
+  expectWordsWithin("child", {652, 124, 138, 76});
 
   // The result's titles keep clear of the plates, which are 280 x 58, 11 below their pictures' middles.
   openMiniGame(1);
@@ -65,6 +65,24 @@ TEST_P(LevelTextsTest, Fit) {
     }
   }
   EXPECT_EQ(titles, 2);
+
+  // In a run for a target, the target's title keeps clear of the clock.
+  restart();
+  set("IsLocalAppLanguage", true);
+  set("MyLanguageCode", GetParam());
+  openMiniGameMenuFromShop();
+  openMiniGame(1);
+  tap(kMiniGameFacts[0].helpPicture);
+  wait(5);
+  snapshot("words-target-" + std::to_string(GetParam()));
+  const std::vector<Seen> strip = labels();
+  const auto near = [&](Point place) {
+    return *std::ranges::find_if(strip, [&](const Seen& label) {
+      return Rect::around(place, {30, 30}).contains(label.centre());
+    });
+  };
+  const Seen target = near({450, 745});
+  EXPECT_GE(target.painted.x, near({340, 716}).painted.right() + 4) << *target.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, LevelTextsTest, ::testing::Range(0, 11));
