@@ -1,6 +1,7 @@
 #include "Classes/physics/ShapeCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/platform/Log.h"
@@ -38,6 +39,17 @@ bool enclosesArea(std::span<const b2Vec2> points) {
     }
   }
   return false;
+}
+
+// A body's resistance to turning is summed about its origin and then moved to its centre of mass, in floats.
+// For a shape that lies far from the origin beside its own size, that leaves nothing but rounding, and Box2D
+// aborts when it comes out as zero or less; so what is left must stand well clear of the rounding.
+bool turnsInFloats(const b2Shape& shape) {
+  constexpr float kLeastShare = 64 * b2_epsilon;
+  b2MassData mass;
+  shape.ComputeMass(&mass, 1);
+  const float aboutCentre = mass.I - mass.mass * b2Dot(mass.center, mass.center);
+  return std::isfinite(mass.I) && mass.mass > 0 && aboutCentre > kLeastShare * mass.I;
 }
 
 }  // namespace
@@ -96,6 +108,7 @@ std::unique_ptr<b2Shape> ShapeCache::readPolygon(const PropertyList& points) {
   }
   auto polygon = std::make_unique<b2PolygonShape>();
   polygon->Set(vertices_.data(), static_cast<int32>(vertices_.size()));
+  if (!turnsInFloats(*polygon)) return nullptr;
   return polygon;
 }
 
@@ -103,7 +116,7 @@ std::unique_ptr<b2Shape> ShapeCache::readCircle(const PropertyList& circle) cons
   auto shape = std::make_unique<b2CircleShape>();
   shape->m_radius = static_cast<float>(circle["radius"].number()) / ptmRatio;
   shape->m_p = readMetres(circle["position"]);
-  if (shape->m_radius > 0 && shape->m_p.IsValid()) return shape;
+  if (shape->m_radius > 0 && shape->m_p.IsValid() && turnsInFloats(*shape)) return shape;
   return nullptr;
 }
 

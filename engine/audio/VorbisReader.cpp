@@ -7,12 +7,22 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// The rates at which OpenAL Soft mixes. A file may claim any rate up to 2^31 - 1, and a piece of it would
+// then take gigabytes.
+constexpr long kLowestRate = 8000;
+constexpr long kHighestRate = 192000;
+
+}  // namespace
 
 std::unique_ptr<VorbisReader> VorbisReader::open(const std::string& path) {
   auto file = std::make_unique<OggVorbis_File>();
   if (ov_fopen(path.c_str(), file.get()) != 0) return nullptr;
   std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(file)));
-  return reader->channels() <= 2 ? std::move(reader) : nullptr;
+  const vorbis_info& format = *ov_info(reader->file_.get(), -1);
+  const bool playable = format.channels <= 2 && format.rate >= kLowestRate && format.rate <= kHighestRate;
+  return playable ? std::move(reader) : nullptr;
 }
 
 VorbisReader::VorbisReader(std::unique_ptr<OggVorbis_File> file) : file_(std::move(file)) {}

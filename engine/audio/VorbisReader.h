@@ -12,7 +12,7 @@ namespace engine {
 
 class VorbisReader {
  public:
-  // Null unless the file is mono or stereo Ogg Vorbis.
+  // Null unless the file is mono or stereo Ogg Vorbis at 8 to 192 kHz.
   static std::unique_ptr<VorbisReader> open(const std::string& path);
   ~VorbisReader();
 

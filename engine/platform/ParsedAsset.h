@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -9,8 +10,8 @@
 
 namespace engine {
 
-// The result of `Parsed::parse(text)`. A file that is not there is reported each time and gives a default
-// value.
+// The result of `Parsed::parse(text)`, which gives an empty optional for a file it cannot use. Such a file
+// counts as missing: it is reported each time and gives a default value.
 template <class Parsed>
 std::shared_ptr<const Parsed> parsedAsset(const std::string& name) {
   static std::unordered_map<std::string, std::shared_ptr<const Parsed>> byPath;
@@ -18,7 +19,12 @@ std::shared_ptr<const Parsed> parsedAsset(const std::string& name) {
   if (parsed) return parsed;
   const auto text = readAsset(name);
   if (!text) return std::make_shared<Parsed>();
-  return parsed = std::make_shared<Parsed>(Parsed::parse(*text));
+  std::optional<Parsed> read = Parsed::parse(*text);
+  if (!read) {
+    reportMissing(name);
+    return std::make_shared<Parsed>();
+  }
+  return parsed = std::make_shared<Parsed>(std::move(*read));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // of the members below; a Varied member `life` is given by "life" and "lifeSpread".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,14 @@ struct ParticleDescription {
     float spread = 0;
   };
 
-  // Emits nothing if the text is no property list.
-  static ParticleDescription parse(const std::string& text);
+  // Nothing if the text is no property list. A capacity, rate or opacity out of range is held to its bounds.
+  static std::optional<ParticleDescription> parse(const std::string& text);
 
   // Plain squares without one.
   std::string picture;
-  // The most particles alive at once.
+  // The most particles alive at once; a file may ask for 2000 at most.
   int capacity = 0;
-  // Births a second; by default as many as keep the capacity filled.
+  // Births a second; by default as many as keep the capacity filled, and never more than fill it in a step.
   float rate = 0;
   // Seconds of emission; negative, or absent from the file, for endless.
   double duration = 0;
@@ -44,7 +45,8 @@ struct ParticleDescription {
   Varied spin;
   // An array of "#rrggbb", of which each particle picks one.
   std::vector<Colour> colours;
-  // 0 to 1. The opacity starts to change at the fraction `fadeFrom` of a particle's life.
+  // 0 to 1, whatever the file says. The opacity starts to change at the fraction `fadeFrom` of a particle's
+  // life.
   float startOpacity = 1;
   float endOpacity = 1;
   float fadeFrom = 0;

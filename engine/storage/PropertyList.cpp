@@ -9,6 +9,23 @@
 #include "engine/platform/Assets.h"
 
 namespace engine {
+namespace {
+
+// Far deeper than any file of the game, and shallow enough for the reader's recursion.
+constexpr int kDeepestNesting = 64;
+
+class DepthCheck : public pugi::xml_tree_walker {
+ public:
+  bool tooDeep = false;
+
+  // The plist element lies at depth 0, the root value at 1.
+  bool for_each(pugi::xml_node& node) override {
+    tooDeep = node.type() == pugi::node_element && depth() > kDeepestNesting;
+    return !tooDeep;
+  }
+};
+
+}  // namespace
 
 struct PropertyListReader {
   static PropertyList read(pugi::xml_node element) {
@@ -51,6 +68,9 @@ PropertyList PropertyList::load(const std::string& asset) {
 PropertyList PropertyList::parse(std::string_view xml) {
   pugi::xml_document document;
   if (!document.load_buffer(xml.data(), xml.size())) return {};
+  DepthCheck depth;
+  document.traverse(depth);
+  if (depth.tooDeep) return {};
   return PropertyListReader::read(document.child("plist").first_child());
 }
 

@@ -11,7 +11,7 @@ class PropertyList {
  public:
   // The root of an asset; empty, and reported as missing, if it cannot be read.
   static PropertyList load(const std::string& asset);
-  // Empty if the text is not a property list.
+  // Empty if the text is not a property list, or nests its values more than 64 deep.
   static PropertyList parse(std::string_view xml);
 
   bool empty() const { return text_.empty() && items_.empty(); }

@@ -1,6 +1,7 @@
 // What a ".fnt" file says: where each letter lies on the font's one picture, and how it is placed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +18,8 @@ struct BitmapFont {
     float advance = 0;
   };
 
-  static BitmapFont parse(const std::string& text);
+  // Nothing if a letter's id is no Unicode code point.
+  static std::optional<BitmapFont> parse(const std::string& text);
 
   std::string picture;
   float lineHeight = 0;

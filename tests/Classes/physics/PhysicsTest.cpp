@@ -17,9 +17,10 @@ std::string polygon(std::initializer_list<const char*> points) {
   return "<array>" + xml + "</array>";
 }
 
-PropertyList shapeFile(const std::string& fixtures) {
+PropertyList shapeFile(const std::string& fixtures, const std::string& body = "thing") {
   return PropertyList::parse(R"(<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>
-      <key>ptm_ratio</key><string>32</string></dict><key>bodies</key><dict><key>thing</key><dict>
+      <key>ptm_ratio</key><string>32</string></dict><key>bodies</key><dict><key>)" +
+                             body + R"(</key><dict>
       <key>anchorpoint</key><string>{ 0.5,0.25 }</string><key>fixtures</key><array>)" +
                              fixtures + "</array></dict></dict></dict></plist>");
 }
@@ -29,23 +30,37 @@ void run(PhysicsWorld& world, int steps) {
 }
 
 TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
-  const std::string circle = R"(<dict><key>fixture_type</key><string>CIRCLE</string><key>isSensor</key><true/>
-      <key>filter_groupIndex</key><integer>-3</integer><key>density</key><real>2.5</real><key>circle</key>
-      <dict><key>radius</key><real>32</real><key>position</key><string>{64,0}</string></dict></dict>)";
-  const std::string polygons =
-      "<dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array>" +
-      polygon({"0,0", "32,0"}) + polygon({"0,0", "16,16", "32,32"}) + polygon({"0,0", "0.01,0", "0,32"}) +
-      polygon({"0,0", "32,0", "0,32", "oops"}) + polygon({"0,0", "96,0", "0,32"}) +
-      polygon({"0,0", "9,1", "18,4", "27,9", "36,16", "45,25", "54,36", "63,49", "72,64"}) +
-      "</array></dict>";
+  const auto circle = [](const char* radius, const char* position) {
+    return format(R"(<dict><key>fixture_type</key><string>CIRCLE</string><key>isSensor</key><true/>
+        <key>filter_groupIndex</key><integer>-3</integer><key>density</key><real>2.5</real><key>circle</key>
+        <dict><key>radius</key><real>%s</real><key>position</key><string>{%s}</string></dict></dict>)",
+                  radius, position);
+  };
+  const auto polygons = [](const std::string& outlines) {
+    return "<dict><key>fixture_type</key><string>POLYGON</string><key>density</key><real>1</real>"
+           "<key>polygons</key><array>" +
+           outlines + "</array></dict>";
+  };
   ShapeCache cache;
-  cache.addShapes(shapeFile(circle));
-  cache.addShapes(shapeFile(polygons + "<dict><key>fixture_type</key><string>STAR</string></dict>" + circle));
+  cache.addShapes(shapeFile(circle("32", "64,0")));
+  std::vector<std::string> log;
+  setLogSink([&](const std::string& line) { log.push_back(line); });
+  cache.addShapes(shapeFile(
+      polygons(polygon({"0,0", "32,0"}) + polygon({"0,0", "16,16", "32,32"}) +
+               polygon({"0,0", "0.01,0", "0,32"}) + polygon({"0,0", "32,0", "0,32", "oops"}) +
+               polygon({"0,0", "96,0", "0,32"}) +
+               polygon({"0,0", "9,1", "18,4", "27,9", "36,16", "45,25", "54,36", "63,49", "72,64"})) +
+      "<dict><key>fixture_type</key><string>STAR</string></dict>" + circle("32", "64,0")));
+  // Thousands of metres from the origin, where a body's inertia is lost in the rounding of Box2D's sums.
+  cache.addShapes(shapeFile(polygons(polygon({"320000,0", "320096,0", "320000,32"})) +
+                                circle("32", "100000,0") + circle("1", "3000,0"),
+                            "far"));
+  setLogSink({});
   cache.addShapesWithFile("absent.plist");
   missing.clear();
 
   PhysicsWorld world;
-  b2Body* body = world.createBody(b2_staticBody);
+  b2Body* body = world.createBody(b2_dynamicBody);
   cache.addFixturesToBody(body, "thing");
   const b2Fixture* round = body->GetFixtureList();  // newest first
   ASSERT_TRUE(round && round->GetNext());
@@ -56,6 +71,11 @@ TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
   EXPECT_TRUE(round->GetNext()->TestPoint({2.5f, 0.1f}));
   EXPECT_EQ(round->GetNext()->GetNext(), nullptr);
   EXPECT_EQ(cache.anchorPointForShape("thing"), Point(0.5, 0.25));
+
+  b2Body* far = world.createBody(b2_dynamicBody);
+  cache.addFixturesToBody(far, "far");
+  EXPECT_EQ(far->GetFixtureList(), nullptr);
+  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable shape skipped"), 5 + 3);
 }
 
 TEST_F(Physics, ABoxFallsOntoAnEdgeAndItsContactEndsWithIt) {

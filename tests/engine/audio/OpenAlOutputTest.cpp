@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,29 @@ Heard analyse(const std::string& wave) {
   heard.hertz = crossings > 0 ? crossings / heard.seconds / 2 : 0;
   return heard;
 }
+
+// Ogg's checksum of a page: CRC-32 of polynomial 0x04c11db7, unreflected, taken with the checksum zeroed.
+void stampPage(std::string& ogg, std::size_t page) {
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(ogg[at]); };
+  const std::size_t segments = byte(page + 26);
+  std::size_t end = page + 27 + segments;
+  for (std::size_t segment = 0; segment < segments; ++segment) end += byte(page + 27 + segment);
+  std::fill_n(&ogg[page + 22], 4, '\0');
+  std::uint32_t sum = 0;
+  for (std::size_t at = page; at < end; ++at) {
+    sum ^= static_cast<std::uint32_t>(byte(at)) << 24;
+    for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000u ? (sum << 1) ^ 0x04c11db7u : sum << 1;
+  }
+  for (int at = 0; at < 4; ++at) ogg[page + 22 + at] = static_cast<char>(sum >> (8 * at));
+}
+
+// Writes the little-endian number into a page, and mends its checksum.
+void rewrite(std::string& ogg, std::size_t page, std::size_t offset, std::uint64_t value, int bytes) {
+  for (int at = 0; at < bytes; ++at) ogg[page + offset + at] = static_cast<char>(value >> (8 * at));
+  stampPage(ogg, page);
+}
+
+using marrowpine::testing::Names;
 
 class OpenAlOutputTest : public ::testing::Test {
  protected:
@@ -171,12 +195,32 @@ TEST_F(OpenAlOutputTest, AFloodOfEffectsSparesTheLoopsAndTheNewest) {
   EXPECT_FALSE(output->alive(3));
 }
 
-TEST_F(OpenAlOutputTest, AFileThatIsNoSoundIsSilence) {
-  output->start(1, {.file = "openal.conf"});
-  output->start(2, {.file = "openal.conf", .music = true, .loop = true});
-  output->setPaused(1, false);
-  EXPECT_FALSE(output->alive(1) || output->alive(2));
+TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachIsSilence) {
+  const std::string tone = (std::ostringstream() << std::ifstream(folder() + "/tone.ogg").rdbuf()).str();
+  // The identification header fills the first page; its rate lies 12 bytes into the packet.
+  constexpr std::size_t kRate = 27 + 1 + 12;
+  for (const std::uint32_t rate : {2147483647u, 192001u, 7999u, 1u}) {
+    std::string claim = tone;
+    rewrite(claim, 0, kRate, rate, 4);
+    std::ofstream(folder() + "/rate " + std::to_string(rate) + ".ogg") << claim;
+  }
+
+  Names missing;
+  setMissingListener([&](const std::string& file) { missing.push_back(file); });
+  const Names files = {"openal.conf", "rate 2147483647.ogg", "rate 192001.ogg", "rate 7999.ogg",
+                       "rate 1.ogg"};
+  SoundOutput::Voice voice = 0;
+  for (const std::string& file : files) {
+    output->start(++voice, {.file = file});
+    output->start(++voice, {.file = file, .music = true, .loop = true});
+    output->setPaused(voice - 1, false);
+    EXPECT_FALSE(output->alive(voice - 1) || output->alive(voice)) << file;
+  }
+  setMissingListener({});
   EXPECT_EQ(listen().peak, 0);
+  Names twice;
+  for (const std::string& file : files) twice.insert(twice.end(), {file, file});
+  EXPECT_EQ(missing, twice);
 }
 
 }  // namespace

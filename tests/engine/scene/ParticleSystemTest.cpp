@@ -10,15 +10,15 @@ namespace {
 class ParticleSystemTest : public DrawingFixture {
  protected:
   // At (100, 100); its particles are squares of 10 points.
-  Ref<ParticleSystem> emitter(const std::map<std::string, double>& numbers, std::string entries = "") {
+  Ref<ParticleSystem> emitter(const std::map<std::string, double>& numbers, std::string entries = "",
+                              const std::string& file = "effect.plist") {
     for (const auto& [key, value] : numbers)
       entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
     writePicture("speck.png", {"w"}, 4);
     writeAsset(
-        "effect.plist",
-        "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
-            entries + "</dict></plist>");
-    return stage->add(ParticleSystem::create("effect.plist"), {100, 100});
+        file, "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
+                  entries + "</dict></plist>");
+    return stage->add(ParticleSystem::create(file), {100, 100});
   }
 
   std::size_t particlesAfter(int steps) {
@@ -80,6 +80,26 @@ TEST_F(ParticleSystemTest, AParticleFliesFallsGrowsAndFadesAndTheEmitterScalesIt
   stage->addSprite("speck.png", {200, 260}, -1)->setColour(kPureBlue);
   draw();
   EXPECT_THAT(at(200, 260), IsAbout(191, 96, 255));
+}
+
+TEST_F(ParticleSystemTest, AFileAsksForNoMoreThanTheGameCanBear) {
+  // What the file says, and the particles alive after one step.
+  const std::vector<std::pair<std::map<std::string, double>, std::size_t>> kFiles = {
+      {{{"capacity", 5e9}}, 2000 / 60}, {{{"capacity", 2e9}, {"life", 10}}, 200 / 60},
+      {{{"rate", 1e12}}, 100},          {{{"capacity", 1e12}, {"rate", 1e12}}, 2000},
+      {{{"capacity", -1e12}}, 0},       {{{"rate", -5}}, 0},
+  };
+  for (std::size_t file = 0; file < kFiles.size(); ++file) {
+    const auto& [numbers, alive] = kFiles[file];
+    const auto effect = emitter(numbers, "", "effect" + std::to_string(file) + ".plist");
+    EXPECT_EQ(particlesAfter(1), alive) << file;
+    effect->removeFromParent();
+  }
+
+  writeAsset("broken.plist", "<plist><dict><key>rate</key>");
+  stage->add(ParticleSystem::create("broken.plist"), {100, 100});
+  EXPECT_EQ(particlesAfter(1), 0u);
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("broken.plist"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/storage/PropertyList.h"
 
+#include <fstream>
+
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -31,6 +33,13 @@ TEST_F(PropertyListTest, ReadsNestedValuesInTheirOrder) {
   EXPECT_EQ(root["no"]["such"]["key"].number(9), 9);
 }
 
+std::string nested(int arrays) {
+  std::string xml = "<plist>";
+  for (int level = 0; level < arrays; ++level) xml += "<array><string>x</string>";
+  for (int level = 0; level < arrays; ++level) xml += "</array>";
+  return xml + "</plist>";
+}
+
 TEST_F(PropertyListTest, WhatIsNoPropertyListIsEmptyAndReported) {
   for (const char* text : {"", "words", "<plist/>", "<html><p>x</p></html>", "<plist><array><true/>"}) {
     EXPECT_TRUE(PropertyList::parse(text).empty()) << text;
@@ -39,6 +48,20 @@ TEST_F(PropertyListTest, WhatIsNoPropertyListIsEmptyAndReported) {
   EXPECT_TRUE(PropertyList::load("absent.plist").empty());
   EXPECT_TRUE(PropertyList::load("desktop_Finger.png").empty());
   EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("absent.plist", "desktop_Finger.png"));
+}
+
+TEST_F(PropertyListTest, AFileNestedTooDeeplyForTheReaderIsEmptyAndReported) {
+  const PropertyList deepest = PropertyList::parse(nested(63));
+  const PropertyList* inner = &deepest;
+  for (int level = 1; level < 63; ++level) inner = &inner->items().at(1);
+  EXPECT_THAT(inner->items(), ::testing::SizeIs(1));
+  EXPECT_EQ(inner->items().at(0).text(), "x");
+
+  setAssetFolder(dataFolder.path());
+  std::ofstream(assetPath("nested.plist")) << nested(20000);
+  EXPECT_TRUE(PropertyList::parse(nested(64)).empty());
+  EXPECT_TRUE(PropertyList::load("nested.plist").empty());
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("nested.plist"));
 }
 
 }  // namespace

@@ -137,5 +137,17 @@ TEST_F(LabelTest, ABitmapLabelPlacesTheLettersOfItsFont) {
   EXPECT_THAT(std::exchange(missing, {}), ElementsAre("glyph U+0033", "absent.fnt"));
 }
 
+TEST_F(LabelTest, AFontWithALetterBeyondUnicodeIsMissing) {
+  writePicture("one digit.png", {"r"}, 10);
+  for (const char* id : {"2147483647", "2147483648", "1114112", "-49"}) {
+    const std::string font = std::string("beyond ") + id + ".fnt";
+    writeAsset(font, std::string("common lineHeight=20\npage id=0 file=\"one digit.png\"\n") +
+                         "char id=49 x=0 y=0 width=10 height=10 xadvance=14\nchar id=" + id +
+                         " x=0 y=0 width=10 height=10 xadvance=14\n");
+    EXPECT_EQ(BitmapLabel::create("1", font)->size(), Size{}) << id;
+    EXPECT_THAT(std::exchange(missing, {}), ElementsAre(font));
+  }
+}
+
 }  // namespace
 }  // namespace engine
