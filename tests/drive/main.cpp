@@ -55,9 +55,10 @@ json_t* toJson(const Names& names) {
   return array;
 }
 
-json_t* toJson(const std::optional<std::string>& setting) {
-  json_t* value = setting ? json_loads(setting->c_str(), JSON_DECODE_ANY, nullptr) : nullptr;
-  return value ? value : json_null();
+json_t* toJson(const std::optional<Harness::Reading>& setting) {
+  if (!setting) return json_null();
+  if (const bool* flag = std::get_if<bool>(&*setting)) return json_boolean(*flag);
+  return json_integer(std::get<int>(*setting));
 }
 
 json_t* toJson(const Seen& seen) {
@@ -74,7 +75,8 @@ json_t* toJson(const Seen& seen) {
 json_t* answer(Player& player, const std::string& command, Line& line) {
   if (command == "get") {
     const std::string key = line.word();
-    return json_pack("{soso}", "value", toJson(player.value(key)), "saved", toJson(player.saved(key)));
+    return json_pack("{soso}", "value", toJson(player.valueAsRead(key)), "saved",
+                     toJson(player.savedAsRead(key)));
   }
   if (command == "look") {
     json_t* nodes = json_array();

@@ -35,6 +35,16 @@ class Drive(unittest.TestCase):
                                             "colour": [255, 255, 255], "picture": "LevelScreen_bg_part3.jpg"})
         self.assertGreater(stats["nodes"], len(look["nodes"]))
 
+    def test_get_reads_a_value_as_the_game_does(self):
+        """A stored " 250" is no number to the game, and so none to get."""
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "settings.xml").write_text('<settings><value key="TotalCoins"> 250</value>'
+                                                    '<value key="isGameLaunchFirstTime">true</value></settings>')
+            replies = drive("get TotalCoins", "get isGameLaunchFirstTime", "step 1", "get TotalCoins",
+                            options=("--data-dir", folder))
+        self.assertEqual(replies, [{"value": 0, "saved": 0}, {"value": True, "saved": True}, {},
+                                   {"value": 0, "saved": 0}])
+
     def test_a_bad_line_is_an_error_and_the_next_is_obeyed(self):
         """Nothing that is typed ends the program."""
         *errors, last = drive("", "dance", "step", "step x", "step -1", "down 0 1", "set Key maybe", "tilt nan 0",

@@ -27,6 +27,13 @@ using namespace engine;
 constexpr int kWidth = static_cast<int>(kWindowSize.width);
 constexpr int kHeight = static_cast<int>(kWindowSize.height);
 
+std::optional<Harness::Reading> readAsTheGameDoes(const Settings& store, const std::string& key) {
+  const std::optional<std::string> text = store.text(key);
+  if (!text) return std::nullopt;
+  if (text == "true" || text == "false") return store.getBool(key);
+  return store.getInt(key);
+}
+
 Moment noonOf(const std::string& date) {
   std::tm day{};
   if (!strptime(date.c_str(), "%Y-%m-%d", &day)) throw std::runtime_error("not a date: " + date);
@@ -173,6 +180,16 @@ std::optional<std::string> Harness::value(const std::string& key) {
 std::optional<std::string> Harness::saved(const std::string& key) {
   prepare();
   return Settings(state_->host.data).text(key);
+}
+
+std::optional<Harness::Reading> Harness::valueAsRead(const std::string& key) {
+  prepare();
+  return readAsTheGameDoes(settings(), key);
+}
+
+std::optional<Harness::Reading> Harness::savedAsRead(const std::string& key) {
+  prepare();
+  return readAsTheGameDoes(Settings(state_->host.data), key);
 }
 
 std::string Harness::screen() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -107,6 +108,11 @@ class Harness {
   // As spelt in the file ("12", "true"): in memory, and in the file.
   std::optional<std::string> value(const std::string& key);
   std::optional<std::string> saved(const std::string& key);
+  // As the game reads them: through the store's own bool getter where the file spells "true" or "false",
+  // otherwise through its int getter, so that " 250" is 0 here as it is on the coin board.
+  using Reading = std::variant<bool, int>;
+  std::optional<Reading> valueAsRead(const std::string& key);
+  std::optional<Reading> savedAsRead(const std::string& key);
 
   // The class of the running screen, such as "Phase2".
   std::string screen();

@@ -57,7 +57,10 @@ Names Player::heard() {
   return files;
 }
 
-int Player::savedInt(const std::string& key) { return std::stoi(saved(key).value_or("0")); }
+int Player::savedInt(const std::string& key) {
+  const std::optional<Reading> read = savedAsRead(key);
+  return read && std::holds_alternative<int>(*read) ? std::get<int>(*read) : 0;
+}
 
 void Player::wait(double seconds) { step(stepsIn(seconds)); }
 
