@@ -1,5 +1,6 @@
 // The GL surface of the JVM test, which an app would get from its system.
 
+#include <GLES2/gl2.h>
 #include <jni.h>
 
 #include <optional>
@@ -23,5 +24,7 @@ JNIEXPORT jbyteArray Java_com_quillfen_marrowpine_Tablet_readPixels(JNIEnv* env,
   env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(pixels.rgba.data()));
   return bytes;
 }
+
+JNIEXPORT void Java_com_quillfen_marrowpine_Tablet_finishFrame(JNIEnv*, jclass) { glFinish(); }
 
 }  // extern "C"

@@ -18,6 +18,12 @@ final class Tablet {
   /** RGBA, top row first. */
   static native byte[] readPixels(int width, int height);
 
+  /**
+   * Waits until the frame is drawn, as a swap of a real surface would; otherwise the GL driver keeps every
+   * frame's commands.
+   */
+  static native void finishFrame();
+
   void launch(String assets, Path data, String storedValues) throws Exception {
     Files.createDirectories(data);
     Files.writeString(data.resolve("settings.xml"), "<settings>" + storedValues + "</settings>");
@@ -32,7 +38,10 @@ final class Tablet {
 
   /** Draws a frame for every third step. */
   void play(double seconds) {
-    for (int step = 0; step < seconds * 60; step += 3) StageRenderer.drawFrame(clock += 3 * STEP_NANOSECONDS);
+    for (int step = 0; step < seconds * 60; step += 3) {
+      StageRenderer.drawFrame(clock += 3 * STEP_NANOSECONDS);
+      finishFrame();
+    }
   }
 
   /** Time passes and no frame is drawn. */
@@ -43,6 +52,7 @@ final class Tablet {
   /** The present frame, with no time passing. */
   byte[] look() {
     StageRenderer.drawFrame(clock);
+    finishFrame();
     return readPixels(WIDTH, HEIGHT);
   }
 
