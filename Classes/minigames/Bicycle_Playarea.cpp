@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/locale/Language.h"
+#include "Classes/ui/QVRImage.h"
 
 namespace marrowpine {
 namespace {
@@ -146,8 +147,9 @@ void Bicycle_Playarea::fun_Generate_Pattern() {
 }
 
 void Bicycle_Playarea::addHurdle(Point position) {
-  hurdles_.push_back(
-      addSprite(format("L10_Hurdle_%d.png", 1 + randomBelow(kHurdleKinds)), position, kObjectZ));
+  const auto hurdle = QVRImage::imageAdd(format("L10_Hurdle_%d.png", 1 + randomBelow(kHurdleKinds)));
+  hurdle->applyPosition(position.x, position.y);
+  hurdles_.push_back(add(hurdle, kObjectZ));
 }
 
 void Bicycle_Playarea::addPickup(RoadObjects& kind, const char* picture) {

@@ -8,7 +8,6 @@ namespace {
 
 struct Layout {
   int columns;
-  // One box to the left of the lowest, leftmost one.
   Point anchor;
 };
 
@@ -62,13 +61,15 @@ void SumOn_Playarea::build() {
   if (settings().getBool(kRunStartedKey) && carriedScore > 0) carryOn(game.var_timer, carriedScore);
   settings().setBool(kRunStartedKey, true);
 
-  addSprite("sumon_minigame_bg.jpg", kWindowCentre);
-  const auto plate = addSprite("sumon_target.png", {512, 612}, kPlateZ);
+  QVRImage::imageAdd(*this, "sumon_minigame_bg.jpg", kWindowCentre.x, kWindowCentre.y);
+  const auto plate = add(QVRImage::imageAdd("sumon_target.png"), {512, 612}, kPlateZ);
   var_targetNumber = plate->add(BitmapLabel::create("", "MyFont.fnt"),
                                 {plate->size().width / 1.6, plate->size().height / 2.25});
   var_targetNumber->setScale(kTargetScale);
   var_world->SetAllowSleeping(false);
   createWalls();
+  var_anchor = QVRImage::imageAdd(*this, kBoxPicture, 173, 410);
+  var_anchor->applyHidden(true);
   createNoofBox();
   audio().setMusicVolume(game.music ? kSumMusicVolume : 0);
   audio().setEffectsVolume(game.music ? 1 : 0);
@@ -88,10 +89,11 @@ void SumOn_Playarea::createWalls() {
 
 void SumOn_Playarea::createNoofBox() {
   const Layout& layout = randomOf(kLayouts);
-  const Size step = Sprite::create(kBoxPicture)->size();
+  var_anchor->applyPosition(layout.anchor.x, layout.anchor.y);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 1; column <= layout.columns; ++column) {
-      addBox(layout.anchor + Point{column * step.width, row * step.height});
+      addBox(var_anchor->fetchPosition() +
+             Point{column * var_anchor->fetchWidth(), row * var_anchor->fetchHeight()});
     }
   }
   drawTarget(kBoxesInFirstDraw);

@@ -5,6 +5,7 @@
 
 #include "Classes/minigames/MiniGameShell.h"
 #include "Classes/physics/AddBox.h"
+#include "Classes/ui/QVRImage.h"
 #include "engine/text/BitmapLabel.h"
 
 namespace marrowpine {
@@ -46,6 +47,8 @@ class SumOn_Playarea : public MiniGameShell {
   // Those not yet cleared, in the order made.
   std::vector<Box> boxes_;
   Ref<BitmapLabel> var_targetNumber;
+  // Hidden, one box to the left of the lowest, leftmost one; the grid steps by its size.
+  Ref<QVRImage> var_anchor;
   // 0 once the board is done with.
   int var_target = 0;
   bool var_canTouch = true;

@@ -4,6 +4,19 @@
 
 namespace marrowpine {
 
+Ref<EXDynamicLabel> EXDynamicLabel::create(const std::string& text, const std::string& fontFile,
+                                           float /*width*/, Size /*size*/, Align /*horizontal*/,
+                                           VerticalAlign /*vertical*/) {
+  const auto label = std::make_shared<EXDynamicLabel>(text, fontFile);
+  label->initData();
+  return label;
+}
+
+void EXDynamicLabel::initData() {
+  target_ = 0;
+  setText("0");
+}
+
 void EXDynamicLabel::setDynamicValue(int target) {
   target_ = target;
   everyStep(&EXDynamicLabel::updateDynamicValue);

@@ -30,6 +30,11 @@ std::shared_ptr<const Picture> Picture::load(const std::string& asset) {
   return picture;
 }
 
+std::shared_ptr<const Picture> Picture::loaded(const std::string& asset) {
+  const auto found = picturesByPath().find(assetPath(asset));
+  return found == picturesByPath().end() ? nullptr : found->second;
+}
+
 void Picture::releaseUnused() {
   std::erase_if(picturesByPath(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }

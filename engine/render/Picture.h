@@ -24,6 +24,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
  public:
   // The shared picture of a PNG or JPEG asset, one pixel a design point. A missing file gives one of no size.
   static std::shared_ptr<const Picture> load(const std::string& asset);
+  // The picture of an asset that is loaded and not yet released, or null; it loads nothing.
+  static std::shared_ptr<const Picture> loaded(const std::string& asset);
   // Forgets the loaded pictures that nobody holds any more.
   static void releaseUnused();
 

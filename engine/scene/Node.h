@@ -72,6 +72,9 @@ class Node : public std::enable_shared_from_this<Node> {
   int z() const { return z_; }
   // Draws the node last among its siblings of that z.
   void setZ(int z);
+  // A number for the game's own use; -1 until set.
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
 
   // ---- Place and looks.
   Point position() const { return position_; }
@@ -116,6 +119,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void stop(ActionId id);
   void stopAllActions();
   bool hasActions() const { return !actions_.empty(); }
+  int actionCount() const { return static_cast<int>(actions_.size()); }
 
   // ---- Timers count from the next step on, only on stage, and fire after the step's actions. Asking again
   // for an operation never adds or restarts a timer: a pending one-shot keeps its time and a repeating timer
@@ -150,7 +154,8 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void update() {}
   void setUpdating(bool updating) { updating_ = updating; }
   // Makes the position that of the lower-left corner; the anchor still fixes scaling and turning.
-  void placeByCorner() { placedByCorner_ = true; }
+  void placeByCorner(bool byCorner = true) { placedByCorner_ = byCorner; }
+  bool placedByCorner() const { return placedByCorner_; }
   // A number that grows with every call, for telling what came first.
   static std::uint64_t nextSerial();
 
@@ -180,6 +185,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Size size_;
   float rotation_ = 0;
   int z_ = 0;
+  int tag_ = -1;
   int opacity_ = 255;
   Colour colour_;
   bool visible_ = true;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Sprite::Sprite(const std::string& picture) : picture_(Picture::load(picture)) {
+Sprite::Sprite(const std::string& picture) : Sprite(Picture::load(picture)) {}
+
+Sprite::Sprite(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {
   setSize(picture_->size());
   setAnchor({0.5, 0.5});
 }

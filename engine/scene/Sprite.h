@@ -12,6 +12,8 @@ class Sprite : public Node {
   // A missing file gives an empty sprite.
   static Ref<Sprite> create(const std::string& picture) { return std::make_shared<Sprite>(picture); }
   explicit Sprite(const std::string& picture);
+  // Shows a picture that has been loaded already.
+  explicit Sprite(std::shared_ptr<const Picture> picture);
 
   const std::string& picture() const;
   // Keeps the sprite's size and tint.
@@ -20,6 +22,8 @@ class Sprite : public Node {
   // Mirrors the picture within its box; children stay as they are.
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  bool flippedX() const { return flippedX_; }
+  bool flippedY() const { return flippedY_; }
 
   void draw(DrawList& list, const Transform& toScreen) override;
   Appearance appearance() const override { return {.picture = picture()}; }
