@@ -19,13 +19,17 @@ constexpr const char* kFingerMark = "desktop_Finger.png";
 // In g. It takes the floating bubble across the screen in about two seconds.
 constexpr float kArrowTilt = 0.5;
 
+// Beside the program in a build folder; where the installation puts them otherwise.
 std::string findAssets() {
   std::error_code ignored;
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
-  if (!std::filesystem::exists(folder / kFingerMark, ignored)) {
-    throw StartError("the pictures and sounds are missing from " + folder.string() + "; ./play builds them");
+  const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  const std::filesystem::path built = programFolder / "assets";
+  const std::filesystem::path installed = (programFolder / MARROWPINE_INSTALLED_ASSETS).lexically_normal();
+  for (const auto& folder : {built, installed}) {
+    if (std::filesystem::exists(folder / kFingerMark, ignored)) return folder;
   }
-  return folder;
+  throw StartError("the pictures and sounds are missing from " + built.string() + " and " +
+                   installed.string() + "; ./play builds them");
 }
 
 Point arrowTilt() {

@@ -59,3 +59,13 @@ sprite("desktop_Question.png", 1024, 700,
 sprite("desktop_Finger.png", 72, 72,
        circle(28, PAPER, line=0, opacity=0.35), circle(28, "none", line=9), circle(28, "none", line=4.5, ink=SUN.mid),
        circle(6, SUN, line=2.5))
+
+
+def icon():
+    """The program's icon: the ladybird of the leave-or-stay question, resting on a big sewing button."""
+    return shadowed(button(SUN, "flower", "stitched", 4, ORANGE.mid, 112),
+                    at(4, 10, side_bug(2, RED, "laughing"), scale=1.5, turn=-12), lift=5)
+
+
+for size in (48, 256):
+    sprite(f"desktop_Icon{size}.png", size, size, scaled(size / 256, icon()))

@@ -62,6 +62,8 @@ class Refusals(ProgramTest):
 
 
 class RealWindow(ProgramTest):
+    program = PROGRAM
+
     def setUp(self):
         """Starts an X server whose screen is a file."""
         super().setUp()
@@ -78,7 +80,7 @@ class RealWindow(ProgramTest):
 
     def open_window(self, *options):
         """Starts the game and waits for its window."""
-        game = self.spawn([PROGRAM, *options], stderr=self.enterContext(self.log.open("w")))
+        game = self.spawn([self.program, *options], stderr=self.enterContext(self.log.open("w")))
         self.window = self.until("a window", lambda: self.xdotool("search", "--onlyvisible", "--name", "Marrowpine"))
         return game
 
@@ -173,6 +175,31 @@ class RealWindow(ProgramTest):
         self.click(LEAVE)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertIn("isMainScreen", (self.home / "saves/settings.xml").read_text())
+
+
+class Installed(RealWindow):
+    def setUp(self):
+        """Installs the build into an empty folder."""
+        super().setUp()
+        self.prefix = self.home / "usr"
+        result = self.run_to_end("cmake", "--install", PROGRAM.parent, "--prefix", self.prefix)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.program = self.prefix / "bin/marrowpine"
+
+    def test_finds_its_assets_and_has_a_menu_entry(self):
+        """The program, its assets, its menu entry and icon, and the library go where the desktop looks for them."""
+        for path in ["share/marrowpine/MainScreen_Play.png", "share/icons/hicolor/48x48/apps/marrowpine.png",
+                     "share/icons/hicolor/256x256/apps/marrowpine.png", "lib/libmarrowpine.so"]:
+            self.assertTrue((self.prefix / path).is_file(), path)
+        entry = (self.prefix / "share/applications/marrowpine.desktop").read_text()
+        for line in ["Exec=marrowpine", "Icon=marrowpine", "Categories=Game;KidsGame;"]:
+            self.assertIn(f"\n{line}\n", entry)
+
+        game = self.start_game("--verbose", "--data-dir", "saves")
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertNotIn("Missing", self.log.read_text())
 
 
 if __name__ == "__main__":
