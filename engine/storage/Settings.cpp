@@ -176,26 +176,34 @@ void Settings::flush() {
   if (damagedFileInPlace_) setAside();
   if (damagedFileInPlace_) return;
 
-  // A folder that cannot be made shows in the write that follows.
-  std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
+  std::error_code folderError;
+  std::filesystem::create_directories(folder_, folderError);
+  if (folderError) {
+    saveFailed(format("Cannot save %s: %s", path(), folderError.message()));
+    return;
+  }
   const std::string temporary = path() + ".new";
   if (!writeDurably(*files_, temporary, toXml(values_))) {
-    logError(format("Cannot save %s: %s", path(), std::strerror(errno)));
+    saveFailed(format("Cannot save %s: %s", path(), std::strerror(errno)));
     files_->remove(temporary);
     return;
   }
   if (files_->rename(temporary, path()) != 0) {
-    logError(format("Cannot save %s: %s", path(), std::strerror(errno)));
+    saveFailed(format("Cannot save %s: %s", path(), std::strerror(errno)));
     files_->remove(temporary);
     return;
   }
   // Until the folder is synced, a power loss may bring the old file back; so the next flush tries again.
   if (files_->syncFolder(folder_) != 0) {
-    logError(format("Cannot save %s for certain: %s", path(), std::strerror(errno)));
+    saveFailed(format("Cannot save %s for certain: %s", path(), std::strerror(errno)));
     return;
   }
+  if (std::exchange(saveFailing_, false)) logError(format("Saved %s again", path()));
   changed_ = false;
+}
+
+void Settings::saveFailed(const std::string& why) {
+  if (!std::exchange(saveFailing_, true)) logError(why);
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class Settings {
   bool parse(const std::string& bytes);
   // Moves a damaged file out of the way, where someone may still rescue it.
   void setAside();
+  // Logs the first of a run of failed saves; a folder that cannot be written would fill the log otherwise.
+  void saveFailed(const std::string& why);
 
   std::string folder_;
   std::shared_ptr<FileLayer> files_;
@@ -51,6 +53,7 @@ class Settings {
   bool unreadable_ = false;
   int batches_ = 0;
   bool flushHeldBack_ = false;
+  bool saveFailing_ = false;
 };
 
 }  // namespace engine

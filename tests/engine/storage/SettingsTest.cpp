@@ -86,7 +86,7 @@ TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndI
     Settings settings(folder, files);
     settings.setInt("TotalCoins", 8);
 
-    files->arm(nth, Fault::Fail, ENOSPC);
+    files->arm(nth, Fault::Lasting, ENOSPC);
     CaptureStderr();
     settings.flush();
     const std::string log = GetCapturedStderr();
@@ -98,8 +98,13 @@ TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndI
     EXPECT_THAT(savedCoins(), AnyOf(7, 8));
     EXPECT_FALSE(fs::exists(temporary));
 
-    files->disarm();
+    CaptureStderr();
     settings.flush();
+    EXPECT_EQ(GetCapturedStderr(), "") << "a run of failures is logged once";
+    files->disarm();
+    CaptureStderr();
+    settings.flush();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("Saved"));
     EXPECT_EQ(savedCoins(), 8);
   }
   // The new name lasts through a power loss only once the folder has been synced.
