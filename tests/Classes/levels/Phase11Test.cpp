@@ -65,6 +65,7 @@ TEST_F(Phase11Test, TheVeryFirstTouchTurnsTheBugTowardsTheFinger) {
   wait(1.1);
   down(0, {800, 150});
   wait(0.3);
+  snapshot("level11-first-touch");
   const Point at = bug();
   EXPECT_GT(at.x, 530) << "it steers";
   EXPECT_NEAR(find("Phase11_Main_Char?.png").rotation,

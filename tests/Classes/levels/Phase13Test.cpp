@@ -66,6 +66,7 @@ class Phase13Test : public GameTest {
     }
     up(2, puzzle.gap);
     step();
+    snapshot("level13-pile");
     EXPECT_TRUE(shows("phase7_right.png"));
     EXPECT_TRUE(shows("phase2_Wrong_sign.png"));
     for (const int finger : {0, 1, 3, 4}) up(finger, puzzle.gap);
