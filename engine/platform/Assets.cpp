@@ -1,13 +1,17 @@
 #include "engine/platform/Assets.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
+
+// The descriptions that the game ships take some tens of kilobytes. A file far larger than that was not made
+// for the game, and reading it whole could exhaust the memory.
+constexpr std::uintmax_t kLargestText = 4 << 20;
 
 std::string assetFolder;
 std::function<void(const std::string&)> missingListener;
@@ -27,9 +31,22 @@ bool requireAsset(const std::string& name) {
 
 std::optional<std::string> readAsset(const std::string& name) {
   if (!requireAsset(name)) return std::nullopt;
-  std::ostringstream content;
-  content << std::ifstream(assetPath(name), std::ios::binary).rdbuf();
-  return std::move(content).str();
+  std::error_code ignored;
+  const std::uintmax_t size = std::filesystem::file_size(assetPath(name), ignored);
+  if (size > kLargestText) {
+    reportMissing(name);
+    return std::nullopt;
+  }
+  // One byte more tells a file that grew while it was read; what it held then is no use.
+  std::string content(static_cast<std::size_t>(size) + 1, '\0');
+  std::ifstream file(assetPath(name), std::ios::binary);
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (static_cast<std::uintmax_t>(file.gcount()) > size) {
+    reportMissing(name);
+    return std::nullopt;
+  }
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  return content;
 }
 
 void reportMissing(const std::string& what) {

@@ -9,7 +9,7 @@ namespace engine {
 
 void setAssetFolder(std::string folder);
 std::string assetPath(const std::string& name);
-// Both report a file that is not there as missing.
+// Both report a file that is not there as missing; so does reading one far larger than any the game ships.
 bool requireAsset(const std::string& name);
 std::optional<std::string> readAsset(const std::string& name);
 

@@ -64,5 +64,15 @@ TEST_F(PropertyListTest, AFileNestedTooDeeplyForTheReaderIsEmptyAndReported) {
   EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("nested.plist"));
 }
 
+TEST_F(PropertyListTest, AFileFarLargerThanAnyTheGameShipsIsEmptyAndReported) {
+  setAssetFolder(dataFolder.path());
+  const std::string words = "<plist><array><string>x</string></array>";
+  std::ofstream(assetPath("small.plist")) << words << std::string(1 << 20, ' ') << "</plist>";
+  std::ofstream(assetPath("huge.plist")) << words << std::string(5 << 20, ' ') << "</plist>";
+  EXPECT_FALSE(PropertyList::load("small.plist").empty());
+  EXPECT_TRUE(PropertyList::load("huge.plist").empty());
+  EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("huge.plist"));
+}
+
 }  // namespace
 }  // namespace engine
