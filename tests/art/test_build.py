@@ -7,7 +7,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-ART = Path(__file__).resolve().parents[2] / "art"
+PROJECT = Path(__file__).resolve().parents[2]
+ART = PROJECT / "art"
 
 TOOL = """
 from kit.registry import asset
@@ -16,24 +17,33 @@ def note(name, words):
 """
 
 
-class AssetBuild(unittest.TestCase):
+class TinySources:
+    """Writes a copy of the tool, and sources for it, into a test's own folder."""
+
+    def copy_tool(self, folder):
+        """Puts the tool into a folder, with no sources but the module that the others use."""
+        shutil.copytree(ART / "kit", folder / "kit")
+        shutil.copy(ART / "build.py", folder)
+        (folder / "screens").mkdir()
+        self.screens = folder / "screens"
+        self.write("tool", TOOL.format(""))
+
+    def write(self, module, source):
+        """Adds or replaces a source module."""
+        (self.screens / f"{module}.py").write_text(source)
+
+    def notes(self, module, **files):
+        """Writes a module that registers small text files."""
+        self.write(module, "from screens.tool import note\n" + "".join(f"note{item!r}\n" for item in files.items()))
+
+
+class AssetBuild(TinySources, unittest.TestCase):
     """Each test has a source tree, a cache and an output folder of its own."""
 
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.out = self.root / "assets"
-        shutil.copytree(ART / "kit", self.root / "kit")
-        shutil.copy(ART / "build.py", self.root)
-        (self.root / "screens").mkdir()
-        self.write("tool", TOOL.format(""))
-
-    def write(self, module, source):
-        """Adds or replaces a source module."""
-        (self.root / "screens" / f"{module}.py").write_text(source)
-
-    def notes(self, module, **files):
-        """Writes a module that registers small text files."""
-        self.write(module, "from screens.tool import note\n" + "".join(f"note{item!r}\n" for item in files.items()))
+        self.copy_tool(self.root)
 
     def build(self):
         """Runs the build."""
@@ -77,6 +87,38 @@ class AssetBuild(unittest.TestCase):
         for _ in range(2):
             self.assertNotEqual(self.build().returncode, 0)
             self.assertEqual(self.built(), {"good": "a"})
+
+
+class AssetTarget(TinySources, unittest.TestCase):
+    """The build's target, on a copy of the project with the tool and one tiny source."""
+
+    def copy_project(self):
+        """Lays out a new copy."""
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name in ["CMakeLists.txt", "CMakePresets.json"]:
+            shutil.copy(PROJECT / name, self.root)
+        for name in ["engine", "Classes"]:
+            shutil.copytree(PROJECT / name, self.root / name)
+        self.copy_tool(self.root / "art")
+        self.notes("pond", hello="a")
+
+    def files(self):
+        """All that the copy of the project holds."""
+        return {path.relative_to(self.root) for path in self.root.rglob("*")}
+
+    def test_an_apps_build_writes_only_in_its_own_folder(self):
+        """Plain or through the preset for the library (with nothing to compile here), the cache goes in it too."""
+        plain = ["-S", ".", "-B", "elsewhere", "-DMARROWPINE_DESKTOP=OFF", "-DMARROWPINE_HARNESS=OFF"]
+        for configure, folder in [(plain, "elsewhere"), (["--preset", "library"], "build-library")]:
+            with self.subTest(configure[0]):
+                self.copy_project()
+                source = self.files()
+                for command in [["cmake", *configure, "-DMARROWPINE_LIBRARY=OFF"],
+                                ["cmake", "--build", folder, "--target", "assets"]]:
+                    result = subprocess.run(command, cwd=self.root, capture_output=True, text=True)
+                    self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertEqual((self.root / folder / "assets/hello").read_text(), "a")
+                self.assertEqual({path for path in self.files() - source if path.parts[0] != folder}, set())
 
 
 if __name__ == "__main__":
