@@ -29,7 +29,8 @@ std::string findAssets() {
     if (std::filesystem::exists(folder / kFingerMark, ignored)) return folder;
   }
   throw StartError("the pictures and sounds are missing from " + built.string() + " and " +
-                   installed.string() + "; ./play builds them");
+                   installed.string() + "; in a build folder 'cmake --build " + programFolder.string() +
+                   " --target assets' makes them, and an installed program needs installing again");
 }
 
 Point arrowTilt() {

@@ -44,7 +44,9 @@ class Refusals(ProgramTest):
         without_assets = shutil.copy(PROGRAM, self.home)
         for command, reason in [([PROGRAM, "--loud"], "unknown option '--loud'"),
                                 ([PROGRAM, "--data-dir"], "needs a folder"),
-                                ([without_assets], "pictures and sounds are missing"),
+                                ([without_assets], "pictures and sounds are missing .*; in a build folder "
+                                                   rf"'cmake --build {re.escape(str(self.home))} --target assets' "
+                                                   "makes them, and an installed program needs installing again"),
                                 ([PROGRAM], "no display")]:
             with self.subTest(reason):
                 result = self.run_to_end(*command)
@@ -179,16 +181,16 @@ class RealWindow(ProgramTest):
 
 class Installed(RealWindow):
     def setUp(self):
-        """Installs the build into an empty folder."""
+        """Installs the build into the empty home's own ~/.local."""
         super().setUp()
-        self.prefix = self.home / "usr"
+        self.prefix = self.home / ".local"
         result = self.run_to_end("cmake", "--install", PROGRAM.parent, "--prefix", self.prefix)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.program = self.prefix / "bin/marrowpine"
 
     def test_finds_its_assets_and_has_a_menu_entry(self):
         """The program, its assets, its menu entry and icon, and the library go where the desktop looks for them."""
-        for path in ["share/marrowpine/MainScreen_Play.png", "share/icons/hicolor/48x48/apps/marrowpine.png",
+        for path in ["share/games/marrowpine/MainScreen_Play.png", "share/icons/hicolor/48x48/apps/marrowpine.png",
                      "share/icons/hicolor/256x256/apps/marrowpine.png", "lib/libmarrowpine.so"]:
             self.assertTrue((self.prefix / path).is_file(), path)
         entry = (self.prefix / "share/applications/marrowpine.desktop").read_text()
@@ -200,6 +202,30 @@ class Installed(RealWindow):
         game.terminate()
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertNotIn("Missing", self.log.read_text())
+
+    def test_progress_outlives_removing_what_was_installed(self):
+        """Progress kept in ~/.local/share/marrowpine before this install is found there, and nothing installed is in
+        its folder, so that removing the installed files, and the folders they leave empty, keeps it."""
+        progress = self.prefix / "share/marrowpine/settings.xml"
+        progress.parent.mkdir(parents=True, exist_ok=True)
+        progress.write_text('<settings><value key="isGameLaunchFirstTime">true</value>'
+                            '<value key="TotalCoins">4321</value></settings>')
+        game = self.start_game("--verbose")
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertIn("isMainScreen", progress.read_text())
+
+        installed = [Path(line) for line in (PROGRAM.parent / "install_manifest.txt").read_text().splitlines()]
+        self.assertEqual([path for path in installed if progress.parent in path.parents], [])
+        for path in installed:
+            path.unlink()
+            for folder in path.parents:
+                if folder == self.prefix or any(folder.iterdir()):
+                    break
+                folder.rmdir()
+        self.assertRegex(progress.read_text(), r'<value key="TotalCoins">4321</value>')
+        self.assertEqual([path for path in self.prefix.rglob("*") if path.is_file()], [progress])
 
 
 if __name__ == "__main__":
