@@ -30,7 +30,7 @@ std::string findAssets() {
   }
   throw StartError("the pictures and sounds are missing from " + built.string() + " and " +
                    installed.string() + "; in a build folder 'cmake --build " + programFolder.string() +
-                   " --target assets' makes them, and an installed program needs installing again");
+                   " --target assets' makes them, and an installed program needs 'cmake --install' again");
 }
 
 Point arrowTilt() {

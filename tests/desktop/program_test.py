@@ -45,8 +45,8 @@ class Refusals(ProgramTest):
         for command, reason in [([PROGRAM, "--loud"], "unknown option '--loud'"),
                                 ([PROGRAM, "--data-dir"], "needs a folder"),
                                 ([without_assets], "pictures and sounds are missing .*; in a build folder "
-                                                   rf"'cmake --build {re.escape(str(self.home))} --target assets' "
-                                                   "makes them, and an installed program needs installing again"),
+                                  rf"'cmake --build {re.escape(str(self.home))} --target assets' makes them, "
+                                  "and an installed program needs 'cmake --install' again"),
                                 ([PROGRAM], "no display")]:
             with self.subTest(reason):
                 result = self.run_to_end(*command)
