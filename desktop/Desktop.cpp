@@ -6,6 +6,7 @@
 
 #include "desktop/ExitQuestion.h"
 #include "desktop/FramePacer.h"
+#include "desktop/PicturePlace.h"
 #include "engine/platform/Log.h"
 
 namespace marrowpine {
@@ -90,8 +91,11 @@ void Desktop::draw() {
     fingerMark_->setPosition(place);
     fingerMark_->draw(drawList_, fingerMark_->toParent());
   }
+  // The game keeps its shape, between black bars where the window has another.
   const engine::Surface pixels = window_.pixelArea();
-  renderer_.draw(drawList_, pixels.width, pixels.height);
+  const PicturePlace picture = PicturePlace::within(pixels);
+  renderer_.draw(drawList_, {picture.x, pixels.height - picture.y - picture.size.height, picture.size.width,
+                             picture.size.height});
   window_.showFrame();
 }
 
@@ -104,7 +108,8 @@ void Desktop::handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) director().input().backKey();
       break;
     case SDL_MOUSEMOTION:
-      fingers_.mouseMoved(window_.mouseArea().toDesign({event.motion.x, event.motion.y}));
+      fingers_.mouseMoved(
+          PicturePlace::within(window_.mouseArea()).toDesign({event.motion.x, event.motion.y}));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -119,8 +124,12 @@ void Desktop::handle(const SDL_Event& event) {
 }
 
 void Desktop::handleButton(const SDL_MouseButtonEvent& event) {
-  const Point point = window_.mouseArea().toDesign({event.x, event.y});
+  const PicturePlace picture = PicturePlace::within(window_.mouseArea());
+  const Point place{event.x, event.y};
   const bool pressed = event.state == SDL_PRESSED;
+  // A press on a bar touches nothing.
+  if (pressed && !picture.contains(place)) return;
+  const Point point = picture.toDesign(place);
   if (event.button == SDL_BUTTON_LEFT) {
     pressed ? fingers_.leftPressed(point, SDL_GetModState() & KMOD_SHIFT) : fingers_.leftReleased();
   } else if (event.button == SDL_BUTTON_RIGHT) {
@@ -132,9 +141,12 @@ void Desktop::handleTouch(const SDL_TouchFingerEvent& event) {
   // A touch pad reports its fingers too, but those only move the mouse.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   // The place comes as a fraction of the window.
-  const engine::Pointer finger{event.fingerId, engine::Surface{1, 1}.toDesign({event.x, event.y})};
+  const engine::Surface window = window_.mouseArea();
+  const Point place{event.x * window.width, event.y * window.height};
+  const PicturePlace picture = PicturePlace::within(window);
+  const engine::Pointer finger{event.fingerId, picture.toDesign(place)};
   if (event.type == SDL_FINGERDOWN) {
-    fingers_.touchDown(finger);
+    if (picture.contains(place)) fingers_.touchDown(finger);
   } else if (event.type == SDL_FINGERMOTION) {
     fingers_.touchMoved(finger);
   } else {

@@ -14,8 +14,9 @@ constexpr long kParked = -4;
 // The pair spans the pin that two fingers hold in "Save bugs".
 constexpr Point kPairOffset{110, 0};
 
-// A held button lets the mouse leave the window, which no finger can.
-Point keptInWindow(Point point) {
+// A held button lets the mouse leave the picture, and a finger may slide off it onto a bar; a finger on a
+// screen of the game's own shape can do neither.
+Point keptInPicture(Point point) {
   return {std::clamp(point.x, 0.0f, engine::kWindowSize.width),
           std::clamp(point.y, 0.0f, engine::kWindowSize.height)};
 }
@@ -45,7 +46,7 @@ void Fingers::rightPressed(Point point) {
 }
 
 void Fingers::mouseMoved(Point point) {
-  point = keptInWindow(point);
+  point = keptInPicture(point);
   std::vector<engine::Pointer> fingers{
       {kMouse, point}, {kPairLeft, point - kPairOffset}, {kPairRight, point + kPairOffset}};
   if (parkedFollowsMouse_) fingers.push_back({kParked, point});
@@ -57,7 +58,7 @@ void Fingers::touchDown(engine::Pointer finger) {
   if (down_.emplace(finger.id, finger.position).second) input_.pointerDown(finger);
 }
 
-void Fingers::touchMoved(engine::Pointer finger) { move({finger}); }
+void Fingers::touchMoved(engine::Pointer finger) { move({{finger.id, keptInPicture(finger.position)}}); }
 
 void Fingers::touchUp(long id) {
   if (const auto finger = down_.extract(id)) input_.pointerUp({id, finger.mapped()});

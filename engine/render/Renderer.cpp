@@ -86,10 +86,10 @@ struct Renderer::State {
   Textures textures;
   std::vector<Vertex> triangles;
 
-  void begin(int width, int height) {
+  void begin(Viewport part) {
     if (!program) program = makeProgram();
     glUseProgram(program);
-    glViewport(0, 0, width, height);
+    glViewport(part.x, part.y, part.width, part.height);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const GLuint attribute : {kPosition, kOnTexture, kTint}) glEnableVertexAttribArray(attribute);
   }
@@ -100,9 +100,14 @@ struct Renderer::State {
       if (batches[index].coversWindow && textures.of(batches[index].picture).opaque)
         return batches.subspan(index);
     }
+    clear();
+    return batches;
+  }
+
+  // All of the surface, whatever the viewport.
+  static void clear() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    return batches;
   }
 
   void draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
@@ -138,7 +143,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(const DrawList& list, int width, int height) {
-  state_->begin(width, height);
+  drawIn(list, {0, 0, width, height}, false);
+}
+
+void Renderer::draw(const DrawList& list, Viewport part) { drawIn(list, part, true); }
+
+void Renderer::drawIn(const DrawList& list, Viewport part, bool clearAround) {
+  if (clearAround) State::clear();
+  state_->begin(part);
   state_->textures.prepare(list);
   for (const auto& batch : state_->clearFor(list.batches())) state_->draw(batch, list.vertices(batch));
 }

@@ -9,6 +9,14 @@ namespace engine {
 
 class DrawList;
 
+// A part of the surface, in pixels from its lower left corner as OpenGL counts them.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 1;
+  int height = 1;
+};
+
 class Renderer {
  public:
   Renderer();
@@ -16,6 +24,8 @@ class Renderer {
 
   // Stretches the design space over a surface of that many pixels.
   void draw(const DrawList& list, int width, int height);
+  // Stretches it over one part of the surface, and clears the rest to black.
+  void draw(const DrawList& list, Viewport part);
   // The context was replaced by a new one: everything is made again as it is needed.
   void contextLost();
   // The frame just drawn.
@@ -23,6 +33,8 @@ class Renderer {
 
  private:
   struct State;
+  void drawIn(const DrawList& list, Viewport part, bool clearAround);
+
   std::unique_ptr<State> state_;
 };
 

@@ -7,6 +7,7 @@
 #include "desktop/Fingers.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Options.h"
+#include "desktop/PicturePlace.h"
 #include "engine/platform/Log.h"
 #include "tests/support/EngineFixture.h"
 
@@ -115,6 +116,48 @@ TEST_F(DesktopTest, WithMultiTouchOffThereIsOneFingerAtMost) {
   fingers.touchDown({8, {10, 10}});
   fingers.touchMoved({8, {30, 30}});
   EXPECT_EQ(felt(), "(500 300)(30 30)");
+}
+
+TEST_F(DesktopTest, AFingerThatSlidesOntoABarStaysAtThePicturesEdge) {
+  fingers.touchDown({3, {100, 100}});
+  fingers.touchMoved({3, {-30, 900}});
+  EXPECT_EQ(felt(), "(0 768)");
+  fingers.touchMoved({3, {1100, -5}});
+  EXPECT_EQ(felt(), "(1024 0)");
+}
+
+TEST(PicturePlaceTest, IsTheLargestOfTheGamesShapeCentredAndTakesPointsToTheDesign) {
+  const auto text = [](const PicturePlace& place) {
+    return format("%d %d %dx%d", place.x, place.y, place.size.width, place.size.height);
+  };
+  const std::pair<Surface, const char*> cases[] = {
+      {{1024, 768}, "0 0 1024x768"},   {{1920, 1080}, "240 0 1440x1080"}, {{1080, 1920}, "0 555 1080x810"},
+      {{1280, 1024}, "0 32 1280x960"}, {{1200, 600}, "200 0 800x600"},    {{1001, 700}, "34 0 933x700"},
+      {{333, 250}, "0 0 333x250"},     {{320, 241}, "0 0 320x240"},       {{1, 1}, "0 0 1x1"},
+  };
+  for (const auto& [window, expected] : cases) {
+    const PicturePlace picture = PicturePlace::within(window);
+    EXPECT_EQ(text(picture), expected);
+    // Its corners are the design's, and beyond them lie the bars.
+    const Point topLeft(picture.x, picture.y);
+    const Point bottomRight = topLeft + Point(picture.size.width, picture.size.height);
+    EXPECT_EQ(picture.toDesign(topLeft), (Point{0, 768})) << expected;
+    EXPECT_EQ(picture.toDesign(bottomRight), (Point{1024, 0})) << expected;
+    EXPECT_TRUE(picture.contains(topLeft)) << expected;
+    EXPECT_TRUE(picture.contains(bottomRight - Point(1, 1))) << expected;
+    for (const Point beside : {topLeft - Point(1, 0), topLeft - Point(0, 1), bottomRight - Point(0, 1),
+                               bottomRight - Point(1, 0)}) {
+      EXPECT_FALSE(picture.contains(beside)) << expected << " " << beside.x << " " << beside.y;
+    }
+  }
+
+  // With two pixels a point, the mouse and the drawing agree.
+  const PicturePlace points = PicturePlace::within({960, 540}), pixels = PicturePlace::within({1920, 1080});
+  EXPECT_EQ(text(points), "120 0 720x540");
+  EXPECT_EQ(text(pixels), "240 0 1440x1080");
+  for (const Point point : {Point{120, 0}, Point{480, 270}, Point{300.5, 17.25}, Point{839, 539}})
+    EXPECT_EQ(points.toDesign(point), pixels.toDesign(point * 2)) << point.x << " " << point.y;
+  EXPECT_EQ(points.toDesign({480, 270}), kWindowCentre);
 }
 
 TEST_F(DesktopTest, TheExitQuestionTakesEveryTouchAndLeavesOnlyOnAWholeTapOfGoodbye) {

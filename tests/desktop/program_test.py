@@ -16,6 +16,8 @@ VERSION = re.search(r"project\(Marrowpine VERSION (\S+)", (Path(__file__).parent
 PATIENCE_SECONDS = 60
 # Design points, y upwards.
 STAY, LEAVE, CORNER = (336, 356), (688, 356), (40, 400)
+# The main screen's language button, and a bare place on its cloth.
+GLOBE, FELT = (70, 714), (700, 400)
 
 
 class ProgramTest(unittest.TestCase):
@@ -65,11 +67,12 @@ class Refusals(ProgramTest):
 
 class RealWindow(ProgramTest):
     program = PROGRAM
+    screen = "1280x1024"
 
     def setUp(self):
         """Starts an X server whose screen is a file."""
         super().setUp()
-        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-fbdir", self.home,
+        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.screen}x24", "-fbdir", self.home,
                              "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         self.log = self.home / "log"
@@ -107,9 +110,19 @@ class RealWindow(ProgramTest):
         """Works the mouse, the keys and the window."""
         return self.run_to_end("xdotool", *words).stdout.strip()
 
+    def picture(self):
+        """The place of the game's picture in the window, which keeps its shape between bars: x, y, width, height."""
+        width, height = self.size
+        if width * 768 > height * 1024:
+            width = round(height * 1024 / 768)
+        else:
+            height = round(width * 768 / 1024)
+        return (self.size[0] - width) // 2, (self.size[1] - height) // 2, width, height
+
     def to_pixel(self, point):
         """Finds a design point on the screen."""
-        return round(point[0] / 1024 * self.size[0]), round((1 - point[1] / 768) * self.size[1])
+        x, y, width, height = self.picture()
+        return x + round(point[0] / 1024 * width), y + round((1 - point[1] / 768) * height)
 
     def brightness(self, point):
         """Reads the screen at a design point."""
@@ -137,11 +150,12 @@ class RealWindow(ProgramTest):
         self.assertIn("TotalCoins", (self.home / "data/marrowpine/settings.xml").read_text())
 
     def test_fills_the_screen_where_no_window_manager_runs(self):
-        """Every corner of the screen shows the game, not just the middle."""
+        """Every corner of the game's picture shows on the screen, not just the middle."""
         self.open_window("--fullscreen")
-        self.assertIn("Geometry: 1280x1024", self.xdotool("getwindowgeometry", self.window))
-        for corner in [(2, 2), (1277, 2), (2, 1021), (1277, 1021)]:
-            self.until(f"a picture at {corner}", lambda: self.screen_brightness(*corner) > 0)
+        self.assertIn(f"Geometry: {self.screen}", self.xdotool("getwindowgeometry", self.window))
+        self.size = tuple(map(int, self.screen.split("x")))
+        for corner in [(2, 2), (1021, 2), (2, 765), (1021, 765)]:
+            self.until(f"a picture at {corner}", lambda: self.brightness(corner) > 0)
 
     def test_says_at_once_when_progress_cannot_be_kept(self):
         """One line, and then the game goes on."""
@@ -177,6 +191,68 @@ class RealWindow(ProgramTest):
         self.click(LEAVE)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertIn("isMainScreen", (self.home / "saves/settings.xml").read_text())
+
+
+class WideScreen(RealWindow):
+    screen = "1920x1080"
+
+    def window_rows(self):
+        """Reads the window at the top left of the screen, a row at a time, as bytes of blue, green, red and nothing."""
+        dump = (self.home / "Xvfb_screen0").read_bytes()
+        header = struct.unpack_from(">25I", dump)
+        header_bytes, row_bytes, colours = header[0], header[12], header[19]
+        start = header_bytes + 12 * colours
+        return [dump[start + y * row_bytes:start + y * row_bytes + 4 * self.size[0]] for y in range(self.size[1])]
+
+    def framed(self, place):
+        """Whether the game's picture fills that place in the window, between black bars that fill the rest."""
+        x, y, width, height = place
+        rows = self.window_rows()
+
+        def painted(row, column):
+            return any(row[4 * column:4 * column + 3])
+
+        bars = [row[:4 * x] + row[4 * (x + width):] for row in rows[y:y + height]] + rows[:y] + rows[y + height:]
+        edges = [sum(painted(row, column) for row in rows[y:y + height]) / height for column in [x, x + width - 1]]
+        edges += [sum(painted(rows[row], column) for column in range(x, x + width)) / width
+                  for row in [y, y + height - 1]]
+        return not any(any(row) for row in bars) and min(edges) > 0.9
+
+    def assert_framed(self, place):
+        """The picture takes that place, and shows there."""
+        self.assertEqual(self.picture(), place)
+        self.until(f"the picture at {place} between plain bars", lambda: self.framed(place))
+
+    def test_keeps_the_games_shape_between_plain_bars(self):
+        """At 4:3, as large as fits and centred; a click on a bar touches nothing, and one in the picture plays."""
+        (self.home / "saves").mkdir()
+        (self.home / "saves/settings.xml").write_text(
+            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')  # so no daily bonus is due
+        self.open_window("--fullscreen", "--verbose", "--data-dir", "saves")
+        self.size = (1920, 1080)
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        self.until("its picture", lambda: self.brightness(GLOBE) > 0)
+        self.assert_framed((240, 0, 1440, 1080))
+
+        # Where the globe would be if the game were stretched over the whole screen, and the other bar.
+        for pixel in [(round(GLOBE[0] / 1024 * 1920), self.to_pixel(GLOBE)[1]), (1800, 540)]:
+            self.xdotool("mousemove", *pixel, "click", 1)
+        time.sleep(1)
+        self.assertNotRegex(self.log.read_text(), "Began|Hide More")
+        self.click(FELT)
+        touch = self.until("a touch", lambda: re.search(r"BeganX =(\S+)\n.*BeganY =(\S+)\n", self.log.read_text()))
+        for axis in range(2):
+            self.assertAlmostEqual(float(touch[axis + 1]), FELT[axis], delta=1)
+        self.click(GLOBE)
+        self.until("the languages", lambda: "Hide More" in self.log.read_text())
+
+    def test_a_window_of_another_shape_frames_the_game(self):
+        """Tall or wide, the window shows the whole game at its shape."""
+        self.open_window()
+        for self.size, place in [((600, 900), (0, 225, 600, 450)), ((1500, 500), (416, 0, 667, 500))]:
+            with self.subTest(self.size):
+                self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, *self.size)
+                self.assert_framed(place)
 
 
 class Installed(RealWindow):

@@ -114,6 +114,24 @@ TEST_F(RendererTest, OnlyAnOpaqueCoverOfTheWholeWindowHidesWhatIsUnder) {
   EXPECT_EQ(corner(), kPureRed);
 }
 
+TEST_F(RendererTest, APartOfTheSurfaceTakesTheWholeDesignAndTheRestIsClearedToBlack) {
+  writePicture("red.png", {"rrrr", "rrrr", "rrrr"}, 256);
+  writePicture("green.png", {"g"}, 256);
+  stage->addSprite("red.png", kWindowCentre);
+  draw();
+  stage->addSprite("green.png", {128, 128});
+  // Even where an opaque cover makes clearing needless inside the part.
+  director().draw(list);
+  renderer.draw(list, Viewport{200, 100, 512, 384});
+  frame = Renderer::readPixels(kWidth, kHeight);
+  EXPECT_EQ(at(201, 101), kPureGreen);
+  EXPECT_EQ(at(327, 227), kPureGreen);
+  EXPECT_EQ(at(329, 229), kPureRed);
+  EXPECT_EQ(at(711, 483), kPureRed);
+  for (const auto& [x, y] : {std::pair{199, 101}, {201, 99}, {712, 483}, {711, 484}, {2, 765}, {1021, 2}})
+    EXPECT_EQ(at(x, y), kBlack) << x << " " << y;
+}
+
 TEST_F(RendererTest, TilesShowNoSeamBetweenPixels) {
   writePicture("tile.png", {"rgg"}, 33);
   for (const float shift : {0.25f, 0.5f, 0.9f}) {
