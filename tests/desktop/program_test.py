@@ -249,7 +249,7 @@ class WideScreen(RealWindow):
     def test_a_window_of_another_shape_frames_the_game(self):
         """Tall or wide, the window shows the whole game at its shape."""
         self.open_window()
-        for self.size, place in [((600, 900), (0, 225, 600, 450)), ((1500, 500), (416, 0, 667, 500))]:
+        for self.size, place in [((600, 901), (0, 225, 600, 450)), ((1500, 500), (416, 0, 667, 500))]:
             with self.subTest(self.size):
                 self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, *self.size)
                 self.assert_framed(place)
