@@ -82,6 +82,8 @@ void GameApp::enterBackground() {
   director().input().cancelAllPointers();
   audio().pauseMusic();
   audio().pauseAllEffects();
+  // The process may be ended from here on without a word; a save that failed has no later chance.
+  settings().retryFailedFlush();
 }
 
 void GameApp::enterForeground() {

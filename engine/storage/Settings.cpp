@@ -173,6 +173,7 @@ void Settings::flush() {
     return;
   }
   if (!changed_ || unreadable_) return;
+  flushOwed_ = true;
   if (damagedFileInPlace_) setAside();
   if (damagedFileInPlace_) return;
 
@@ -199,7 +200,11 @@ void Settings::flush() {
     return;
   }
   if (std::exchange(saveFailing_, false)) logError(format("Saved %s again", path()));
-  changed_ = false;
+  changed_ = flushOwed_ = false;
+}
+
+void Settings::retryFailedFlush() {
+  if (flushOwed_) flush();
 }
 
 void Settings::saveFailed(const std::string& why) {

@@ -32,6 +32,9 @@ class Settings {
   // Runs `changes` with every flush held back, then flushes once if any was asked for, so that the file
   // gets all of the changes or none. Batches may nest: the outermost one flushes.
   void batch(const std::function<void()>& changes);
+  // Flushes again if the last flush that was asked for has not reached the file; otherwise touches no file.
+  // For the last moments before the process may be ended without a word, such as going to the background.
+  void retryFailedFlush();
 
  private:
   enum class Reading { Done, NoFile, Failed, TooLarge };
@@ -54,6 +57,8 @@ class Settings {
   int batches_ = 0;
   bool flushHeldBack_ = false;
   bool saveFailing_ = false;
+  // A flush was asked for and has not yet been done.
+  bool flushOwed_ = false;
 };
 
 }  // namespace engine

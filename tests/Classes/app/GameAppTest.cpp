@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 
 #include "Classes/ui/GameDate.h"
@@ -109,6 +110,35 @@ TEST_F(GameAppTest, TheBackgroundLetsGoOfAllFingers) {
   EXPECT_EQ(presses, 0);
   tap(Point{300, 300});
   EXPECT_EQ(presses, 1);
+}
+
+// The system may end the app at any moment once it is in the background.
+TEST_F(GameAppTest, TheBackgroundSavesAFlushThatFailedAndNothingElse) {
+  const auto files = std::make_shared<FaultyFiles>();
+  options.files = files;
+  ASSERT_TRUE(waitForScreen("HelloWorld", 6));
+  ASSERT_TRUE(shows("Rewards_POPUP.png"));
+  ASSERT_EQ(value("isRewardsOpenToday10"), "true");
+
+  files->arm(INT_MAX, FaultyFiles::Fault::Fail);
+  background();
+  foreground();
+  EXPECT_THAT(files->trace(), IsEmpty()) << "the popup's own note waits for someone else's flush";
+
+  files->arm(2, FaultyFiles::Fault::Fail, EIO);
+  ::testing::internal::CaptureStderr();
+  tap("Rewards_TODAY.png");
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(files->struck());
+  ASSERT_EQ(savedCoins(), 0);
+  background();
+  EXPECT_EQ(savedCoins(), 10);
+  EXPECT_EQ(saved("isRewardsOpenToday10"), "true");
+
+  files->arm(INT_MAX, FaultyFiles::Fault::Fail);
+  foreground();
+  background();
+  EXPECT_THAT(files->trace(), IsEmpty()) << "once saved, nothing is owed";
 }
 
 }  // namespace
