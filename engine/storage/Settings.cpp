@@ -23,6 +23,9 @@ constexpr const char* kKeyAttribute = "key";
 // The game's progress takes a few kilobytes. Anything much larger was not written by the game, and reading
 // it whole could exhaust the memory.
 constexpr std::size_t kLargestFile = 1 << 20;
+// A damaged file is kept as settings.xml.damaged, the one before it as .damaged-2, and so on; a device that
+// keeps failing does not fill up with them.
+constexpr int kDamagedCopiesKept = 3;
 
 bool exists(const std::string& path) {
   std::error_code ignored;
@@ -126,9 +129,20 @@ bool Settings::parse(const std::string& bytes) {
   return !root.empty();
 }
 
+std::string Settings::asidePath(int copy) const {
+  return copy == 1 ? path() + ".damaged" : format("%s.damaged-%d", path(), copy);
+}
+
 void Settings::setAside() {
-  std::string aside = path() + ".damaged";
-  for (int copy = 2; exists(aside); ++copy) aside = format("%s.damaged-%d", path(), copy);
+  // Copies beyond the kept ones, as an earlier version of the game left them, one more number each time.
+  for (int copy = kDamagedCopiesKept + 1; exists(asidePath(copy)); ++copy) files_->remove(asidePath(copy));
+  // Each older copy moves one number up, and the oldest kept one goes. Once the newest place is free, as
+  // after a try that could not move the file, nothing moves again.
+  if (exists(asidePath(1))) {
+    for (int copy = kDamagedCopiesKept - 1; copy >= 1; --copy)
+      files_->rename(asidePath(copy), asidePath(copy + 1));
+  }
+  const std::string aside = asidePath(1);
   damagedFileInPlace_ = files_->rename(path(), aside) != 0 && errno != ENOENT;
   logError(damagedFileInPlace_
                ? format("Cannot make sense of %s, nor set it aside: %s", path(), std::strerror(errno))

@@ -43,8 +43,10 @@ class Settings {
   std::string path() const;
   Reading read(std::string& bytes) const;
   bool parse(const std::string& bytes);
-  // Moves a damaged file out of the way, where someone may still rescue it.
+  // Moves a damaged file out of the way, where someone may still rescue it, and keeps the newest few.
   void setAside();
+  // Where the copy-th newest damaged file is kept, from 1.
+  std::string asidePath(int copy) const;
   // Logs the first of a run of failed saves; a folder that cannot be written would fill the log otherwise.
   void saveFailed(const std::string& why);
 

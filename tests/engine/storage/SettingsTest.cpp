@@ -202,24 +202,48 @@ TEST_F(SettingsTest, AKillInTheMiddleOfAFlushLeavesTheOldFile) {
 TEST_F(SettingsTest, ADamagedFileReadsAsEmptyAndIsSetAside) {
   saveCoins(7);
   const std::string whole = contentOf(file);
-  const std::pair<std::string, std::string> kDamage[] = {
-      {".damaged", whole.substr(0, whole.size() - 5)},
-      {".damaged-2", ""},
-      {".damaged-3", std::string(64, '\0')},
-      {".damaged-4", "<other/>"},
+  const std::string kDamage[] = {
+      whole.substr(0, whole.size() - 5),
+      "",
+      std::string(64, '\0'),
+      "<other/>",
       // Well formed, but far larger than the game ever writes.
-      {".damaged-5", whole + std::string(2 << 20, ' ')},
+      whole + std::string(2 << 20, ' '),
   };
-  for (const auto& [suffix, content] : kDamage) {
+  for (const std::string& content : kDamage) {
+    SCOPED_TRACE(content.substr(0, 20));
     std::ofstream(file) << content;
-    EXPECT_EQ(savedCoins(), 0) << suffix;
+    EXPECT_EQ(savedCoins(), 0);
+    EXPECT_TRUE(contentOf(file.string() + ".damaged") == content) << "kept as it was";
     saveCoins(1);
-    EXPECT_EQ(savedCoins(), 1) << suffix;
+    EXPECT_EQ(savedCoins(), 1);
   }
-  for (const auto& [suffix, content] : kDamage) {
-    EXPECT_TRUE(fs::exists(file.string() + suffix)) << suffix;
-    EXPECT_EQ(contentOf(file.string() + suffix), content) << suffix;
+  EXPECT_TRUE(contentOf(file.string() + ".damaged-2") == kDamage[3]);
+  EXPECT_TRUE(contentOf(file.string() + ".damaged-3") == kDamage[2]);
+}
+
+TEST_F(SettingsTest, OnlyTheNewestThreeDamagedFilesAreKept) {
+  const auto copiesKept = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename() != "settings.xml") names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  };
+  fs::create_directories(folder);
+  // As a game that kept every one of them left its folder.
+  for (int copy = 2; copy <= 6; ++copy)
+    std::ofstream(file.string() + ".damaged-" + std::to_string(copy)) << "old";
+
+  for (int start = 1; start <= 25; ++start) {
+    std::ofstream(file) << "<settings>" << start;
+    EXPECT_EQ(Settings(folder).getInt("TotalCoins"), 0);
   }
+  EXPECT_THAT(copiesKept(),
+              ElementsAre("settings.xml.damaged", "settings.xml.damaged-2", "settings.xml.damaged-3"));
+  EXPECT_EQ(contentOf(file.string() + ".damaged"), "<settings>25");
+  EXPECT_EQ(contentOf(file.string() + ".damaged-2"), "<settings>24");
+  EXPECT_EQ(contentOf(file.string() + ".damaged-3"), "<settings>23");
 }
 
 TEST_F(SettingsTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
