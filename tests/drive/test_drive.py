@@ -1,13 +1,17 @@
 """Talks to the harness on its pipe. Usage: test_drive.py PROGRAM"""
 
 import json
+import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 PROGRAM = sys.argv.pop(1)
+ANDROID_NOTES = Path(__file__).resolve().parents[2] / "docs/android.md"
 
 
 def drive(*lines, options=()):
@@ -51,6 +55,47 @@ class Drive(unittest.TestCase):
                               "step 1")
         self.assertEqual([list(reply) for reply in errors], [["error"]] * 8)
         self.assertEqual(last, {})
+
+
+def write_as_an_app(folder, text):
+    """Whole, under a new name first, as the notes ask."""
+    Path(folder, "settings.xml.new").write_text(text, encoding="utf-8")
+    os.replace(Path(folder, "settings.xml.new"), Path(folder, "settings.xml"))
+
+
+class AndroidNotes(unittest.TestCase):
+    def forced_language_example(self):
+        section = ANDROID_NOTES.read_text().split("\n## The language\n")[1].split("\n## ")[0]
+        examples = re.findall(r"^```xml\n(.*?)^```$", section, re.DOTALL | re.MULTILINE)
+        self.assertEqual(len(examples), 1, "the notes give one settings file for a forced language")
+        return examples[0]
+
+    def launch_in_german(self, folder, *lines):
+        _, *replies, events, look = drive("step 400", *lines, "events", "look",
+                                       options=("--data-dir", folder, "--locale", "de"))
+        languages = [call for call in events["host"] if call.startswith("call_multilang")]
+        arabic = [node["text"] for node in look["nodes"] if re.search("[\u0600-\u06ff]", node.get("text", ""))]
+        return replies, languages, arabic
+
+    def test_the_example_file_forces_its_language(self):
+        """Written as it stands, the file is read, kept and obeyed, on a first day as on a later one."""
+        with tempfile.TemporaryDirectory() as folder:
+            write_as_an_app(folder, self.forced_language_example())
+            _, languages, arabic = self.launch_in_german(folder)
+            self.assertEqual(languages, ["call_multilang 8"])
+            self.assertTrue(arabic, "the daily bonus speaks Arabic")
+            self.assertEqual(sorted(os.listdir(folder)), ["settings.xml"])
+
+        with tempfile.TemporaryDirectory() as folder:
+            drive("set isRewardsOpenToday10 true", "set TotalCoins 40", "step 1", options=("--data-dir", folder))
+            played = ElementTree.parse(Path(folder, "settings.xml"))
+            for value in ElementTree.fromstring(self.forced_language_example()):
+                played.getroot().append(value)
+            write_as_an_app(folder, ElementTree.tostring(played.getroot(), encoding="unicode"))
+            (coins,), languages, _ = self.launch_in_german(folder, "get TotalCoins")
+            self.assertEqual(languages, ["call_multilang 8"])
+            self.assertEqual(coins, {"value": 40, "saved": 40})
+            self.assertEqual(sorted(os.listdir(folder)), ["settings.xml"])
 
 
 if __name__ == "__main__":
