@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -154,7 +155,10 @@ bool Settings::getBool(const std::string& key) const { return text(key) == "true
 int Settings::getInt(const std::string& key) const {
   const std::string digits = text(key).value_or("");
   int value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  // A number too large for an int is as large as one can be, rather than nothing at all.
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec ==
+      std::errc::result_out_of_range)
+    value = digits.starts_with('-') ? INT_MIN : INT_MAX;
   return value;
 }
 

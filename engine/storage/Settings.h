@@ -21,6 +21,7 @@ class Settings {
   explicit Settings(std::string folder, std::shared_ptr<FileLayer> files = nullptr);
 
   bool getBool(const std::string& key) const;
+  // The number at the start of the text; one beyond an int's range reads as the nearest end of it.
   int getInt(const std::string& key) const;
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);

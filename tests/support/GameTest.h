@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/support/FaultyFiles.h"
@@ -42,6 +43,17 @@ class GameTest : public ::testing::Test, public Player {
     ASSERT_TRUE(waitForScreen("LevelScreen", 1.1));
     EXPECT_EQ(saved("StarOfLavel_" + std::to_string(level)), std::to_string(expectedStars));
     EXPECT_THAT(loopingEffects(), IsEmpty());
+  }
+
+  // Starts the game anew from a settings file that holds just these values, spelt as given, as an edited or
+  // damaged file may spell them.
+  void restartFromFile(std::initializer_list<std::pair<std::string, std::string>> values) {
+    if (options.dataFolder.empty()) options.dataFolder = ownData_.path();
+    restart();
+    std::ofstream file(std::filesystem::path(options.dataFolder) / "settings.xml");
+    file << "<settings>";
+    for (const auto& [key, text] : values) file << "<value key=\"" << key << "\">" << text << "</value>";
+    file << "</settings>";
   }
 
   // What `kept` below tells of a change whose stored parts are each kept or not.
@@ -85,6 +97,9 @@ class GameTest : public ::testing::Test, public Player {
     options.dataFolder.clear();
     options.files.reset();
   }
+
+ private:
+  TemporaryFolder ownData_;
 };
 
 }  // namespace marrowpine::testing

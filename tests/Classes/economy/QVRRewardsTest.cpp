@@ -127,6 +127,24 @@ TEST_F(DailyBonusTest, TheBalanceStaysBetweenNothingAndAMillion) {
   }
 }
 
+TEST_F(DailyBonusTest, ABalanceBeyondAnIntReadsAsTheMostAndNeverAsNothing) {
+  for (const auto& [stored, shown, after] : {std::tuple{"2147483648", "1000000", 1'000'000},
+                                             {"99999999999999999999", "1000000", 1'000'000},
+                                             {"-2147483649", "0", 10}}) {
+    SCOPED_TRACE(stored);
+    restartFromFile({{"isGameLaunchFirstTime", "true"},
+                     {"RewardDate", "10"},
+                     {"RewardMonth", "3"},
+                     {"RewardYear", "2025"},
+                     {"isEnabled10", "0"},
+                     {"TotalCoins", stored}});
+    launchOn("2025-03-10");
+    EXPECT_TRUE(waitUntil([&] { return showsText(shown); }, 1)) << "the coin display";
+    tap("Rewards_TODAY.png");
+    EXPECT_EQ(savedCoins(), after);
+  }
+}
+
 TEST_F(DailyBonusTest, ADamagedCalendarOffersTheFirstCard) {
   step();
   set("isEnabled12", 7);

@@ -66,6 +66,30 @@ TEST_F(SettingsTest, ValuesAreSeenAtOnceButSavedOnlyByAFlush) {
   EXPECT_EQ(reopened.text("Late"), std::nullopt);
 }
 
+TEST_F(SettingsTest, AnIntReadsAsTheNumberTheFileSpellsAndOneTooLargeForAnIntAsItsLimit) {
+  const std::pair<const char*, int> kReadings[] = {
+      {"12", 12},
+      {"-70", -70},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"99999999999999999999", INT_MAX},
+      {"-2147483649", INT_MIN},
+      {"12 coins", 12},
+      {"", 0},
+      {" 250", 0},
+      {"coins", 0},
+      {"+5", 0},
+  };
+  fs::create_directories(folder);
+  std::ofstream xml(file);
+  xml << "<settings>";
+  for (const auto& [text, value] : kReadings) xml << "<value key=\"" << text << "\">" << text << "</value>";
+  xml << "</settings>";
+  xml.close();
+  const Settings settings(folder);
+  for (const auto& [text, value] : kReadings) EXPECT_EQ(settings.getInt(text), value) << '"' << text << '"';
+}
+
 TEST_F(SettingsTest, AFlushWithNothingNewWritesNothing) {
   saveCoins(7);
   Settings settings(folder);
