@@ -1,5 +1,7 @@
 #include "Classes/app/HostScreen.h"
 
+#include <algorithm>
+
 #include "Classes/app/Sound.h"
 #include "Classes/minigames/MiniGame_LevelScreen.h"
 
@@ -14,6 +16,10 @@ constexpr int kOpened = 1;
 constexpr int kCounted = 2;
 
 }  // namespace
+
+int storedMiniGamesToPlay() {
+  return std::clamp(settings().getInt("RemainingMinigameToPlay"), 0, kMiniGames);
+}
 
 void pauseWithChildren(Node& screen) {
   screen.pause();

@@ -6,6 +6,9 @@
 
 namespace marrowpine {
 
+// The stored number of mini-games never opened, within 0 to 6 whatever the file says.
+int storedMiniGamesToPlay();
+
 // Pause or resume a screen together with its direct children.
 void pauseWithChildren(Node& screen);
 void resumeWithChildren(Node& screen);

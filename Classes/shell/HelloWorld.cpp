@@ -103,7 +103,7 @@ void HelloWorld::init() {
   playScreenMusic("MAIN SCREEN.ogg");
   TitleSound();
   add(LabelCoins::create({440, 714}, {465, 714}), LabelCoins::kZ);
-  game.RemainingMinigameToPlay = settings().getInt("RemainingMinigameToPlay");
+  game.RemainingMinigameToPlay = storedMiniGamesToPlay();
   demoClass::QVRPromotion_ShowMoreButton();
   setTouchEnabled(true);
 

@@ -1,7 +1,12 @@
 #include "Classes/shell/StarCollection.h"
 
+#include <algorithm>
+
 namespace marrowpine {
 namespace {
+
+// Far more than a play brings, and as many digits as the map's plate has room for.
+constexpr int kMostStars = 9999;
 
 std::string bestStarsKey(int level) { return format("StarOfLavel_%d", level); }
 
@@ -24,6 +29,9 @@ void StarCollection::earnStar() {
   settings().flush();
 }
 
-int StarCollection::getStarInLavel(int level) { return settings().getInt(bestStarsKey(level)); }
+// An edited or damaged file may hold anything.
+int StarCollection::getStarInLavel(int level) {
+  return std::clamp(settings().getInt(bestStarsKey(level)), 0, kMostStars);
+}
 
 }  // namespace marrowpine

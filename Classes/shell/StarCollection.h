@@ -13,7 +13,7 @@ class StarCollection : public Layer {
   static void addStar() { ++game.currantStar; }
   // Stores this play's stars as the running level's best, unless the best is higher.
   static void earnStar();
-  // The best of the running level, and of any level.
+  // The best of the running level, and of any level, within 0 to 9999 whatever the file says.
   static int getStar() { return getStarInLavel(game.Which_Phase); }
   static int getStarInLavel(int level);
 

@@ -129,5 +129,20 @@ TEST_F(MainScreenTest, OfButtonsReleasedTogetherOnlyTheFirstActs) {
   }
 }
 
+TEST_F(MainScreenTest, TheBadgeCountsNoMoreMiniGamesThanThereAreWhateverTheFileSays) {
+  const std::pair<const char*, std::optional<std::string>> kBadges[] = {
+      {"4", "4"}, {"9", "6"}, {"2147483648", "6"}, {"-3", std::nullopt}};
+  for (const auto& [stored, shown] : kBadges) {
+    SCOPED_TRACE(stored);
+    restartFromFile({{"isGameLaunchFirstTime", "true"},
+                     {"isRewardsOpenToday10", "true"},
+                     {"RemainingMinigameToPlay", stored}});
+    toMainScreen();
+    const std::optional<std::string> badge =
+        shows("minigameCounter.png") ? std::optional(textIn(find("minigameCounter.png").box)) : std::nullopt;
+    EXPECT_EQ(badge, shown);
+  }
+}
+
 }  // namespace
 }  // namespace marrowpine::testing

@@ -21,6 +21,11 @@ class LevelMapTest : public GameTest {
     return 0;
   }
   void swipe(int distance) { drag(kGround, kGround + Point{distance, 0}); }
+  // The number on the plate of a level's button.
+  std::string bestOn(const std::string& button) {
+    const Rect box = find(button).box;
+    return textIn(Rect::around({box.x + 70, box.y + 30}, {20, 20}));
+  }
   void expectRestsOn(int expected) {
     wait(0.5);
     EXPECT_EQ(page(), expected);
@@ -127,10 +132,6 @@ TEST_F(LevelMapTest, ShowsLocksBestStarsAndEnglishTitles) {
   EXPECT_LE(best.painted.right(), plate.box.right() - 8);
   EXPECT_TRUE(showsText("Float the bubble"));
   EXPECT_TRUE(find("LevelScreen_Level (4).png").box.contains(find("Lock.png").centre()));
-  const auto bestOn = [this](const char* button) {
-    const Rect box = find(button).box;
-    return textIn(Rect::around({box.x + 70, box.y + 30}, {20, 20}));
-  };
   EXPECT_EQ(bestOn("LevelScreen_Level (1).png"), "0");
   EXPECT_EQ(bestOn("LevelScreen_Level (2).png"), "27");
   for (const std::size_t locks : {1, 5, 5, 4}) {
@@ -140,6 +141,23 @@ TEST_F(LevelMapTest, ShowsLocksBestStarsAndEnglishTitles) {
     wait(0.5);
   }
   EXPECT_EQ(bestOn("LevelScreen_Level (19).png"), "140");
+}
+
+TEST_F(LevelMapTest, ABestFromAnEditedFileShowsWithinNothingToFourDigits) {
+  const std::pair<const char*, const char*> kBests[] = {
+      {"-5", "0"}, {"40", "40"}, {"9999", "9999"}, {"10000", "9999"}, {"2147483648", "9999"}};
+  restartFromFile({{"isGameLaunchFirstTime", "true"},
+                   {"isRewardsOpenToday10", "true"},
+                   {"StarOfLavel_2", kBests[0].first},
+                   {"StarOfLavel_3", kBests[1].first},
+                   {"StarOfLavel_4", kBests[2].first},
+                   {"StarOfLavel_5", kBests[3].first},
+                   {"StarOfLavel_6", kBests[4].first}});
+  toMap();
+  for (int level = 2; level <= 6; ++level) {
+    EXPECT_EQ(bestOn("LevelScreen_Level (" + std::to_string(level - 1) + ").png"), kBests[level - 2].second)
+        << kBests[level - 2].first;
+  }
 }
 
 TEST_F(LevelMapTest, HomeAndTheBackKeyLeadToTheMainScreenOnceNothingIsOpen) {
