@@ -3,6 +3,7 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -13,6 +14,12 @@ namespace {
 // then take gigabytes.
 constexpr long kLowestRate = 8000;
 constexpr long kHighestRate = 192000;
+// No one read takes more than this, whatever the file claims to hold: at the highest rate in stereo, some
+// 23 MiB. The longest effect lasts a few seconds; music comes in small pieces.
+constexpr double kLongestRead = 30;
+// Samples are decoded into a buffer that doubles as it fills, from this many, so that it grows with what is
+// there rather than with what the file claims.
+constexpr std::size_t kGrowth = 1 << 16;
 
 }  // namespace
 
@@ -38,10 +45,14 @@ double VorbisReader::seconds() const { return ov_time_total(file_.get(), -1); }
 std::vector<std::int16_t> VorbisReader::read(double seconds, bool loop) {
   constexpr int kSampleBytes = sizeof(std::int16_t);
   constexpr int kSigned = 1;
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::ceil(seconds * rate())) * channels());
+  const auto wanted =
+      static_cast<std::size_t>(std::ceil((seconds > 0 ? std::min(seconds, kLongestRead) : 0) * rate())) *
+      channels();
+  std::vector<std::int16_t> samples;
   std::size_t filled = 0;
   bool justRewound = false;
-  while (filled < samples.size()) {
+  while (filled < wanted) {
+    if (filled == samples.size()) samples.resize(std::min(wanted, filled + std::max(filled, kGrowth)));
     const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(&samples[filled]),
                                static_cast<int>(samples.size() - filled) * kSampleBytes,
                                std::endian::native == std::endian::big, kSampleBytes, kSigned, nullptr);

@@ -18,8 +18,9 @@ class VorbisReader {
 
   int channels() const;
   int rate() const;
+  // As the file claims, which may be far from what it holds.
   double seconds() const;
-  // The next so many seconds; less at the end, unless `loop` carries on from the start.
+  // The next so many seconds, up to half a minute; less at the end, unless `loop` carries on from the start.
   std::vector<std::int16_t> read(double seconds, bool loop);
 
  private:

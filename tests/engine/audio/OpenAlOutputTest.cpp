@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/audio/SoundOutput.h"
+#include "engine/audio/VorbisReader.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "tests/support/Harness.h"
@@ -221,6 +222,33 @@ TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachIsSilence) {
   Names twice;
   for (const std::string& file : files) twice.insert(twice.end(), {file, file});
   EXPECT_EQ(missing, twice);
+}
+
+TEST_F(OpenAlOutputTest, AFileThatClaimsBillionsOfSamplesGivesWhatItHolds) {
+  // Long enough for two pages of sound: the length of the whole is taken from the last one's final sample.
+  makeSound("hiss.ogg", "-r 22050 -c 1", "1 whitenoise vol 0.3");
+  const std::string hiss = (std::ostringstream() << std::ifstream(folder() + "/hiss.ogg").rdbuf()).str();
+  const std::vector<std::int16_t> held = VorbisReader::open(folder() + "/hiss.ogg")->read(2, false);
+  ASSERT_EQ(held.size(), 22050u);
+  constexpr std::size_t kPosition = 6;
+  for (const int power : {30, 34, 62}) {
+    std::string claim = hiss;
+    rewrite(claim, claim.rfind("OggS"), kPosition, std::uint64_t{1} << power, 8);
+    const std::string file = format("claim %d.ogg", power);
+    std::ofstream(folder() + "/" + file) << claim;
+    const auto reader = VorbisReader::open(folder() + "/" + file);
+    ASSERT_TRUE(reader);
+    EXPECT_GT(reader->seconds(), 1e4) << file;
+    // With no end to cut at, the last block comes whole.
+    const std::vector<std::int16_t> samples = reader->read(reader->seconds(), false);
+    ASSERT_GE(samples.size(), held.size()) << file;
+    EXPECT_LT(samples.size(), held.size() + 1024) << file;
+    EXPECT_TRUE(std::equal(held.begin(), held.end(), samples.begin())) << file;
+    EXPECT_LT(samples.capacity(), 2 * held.size() + (1 << 16)) << file;
+    output->start(power, {.file = file});
+    waitFor(power);
+    EXPECT_NEAR(listen().seconds, 1, 0.03) << file;
+  }
 }
 
 }  // namespace
