@@ -13,6 +13,13 @@ using namespace engine;
 
 constexpr int kFormat = 1;
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+// What a fixture could be made of, with room to spare: the game's heaviest weighs 20 and its roughest 0.2.
+// A bounce of more than 1 gains speed each time, without end.
+constexpr float kHeaviest = 1e4f;
+constexpr float kRoughest = 100;
+constexpr float kBounciest = 1;
+// Even weighed at the heaviest, the sum of this over all the fixtures that a file can hold stays a float.
+constexpr float kMostTurning = 1e20f;
 
 void complain(const char* problem) { debugLog("ShapeCache::addShapesWithFile: %s", problem); }
 
@@ -21,6 +28,14 @@ Point readPoint(const PropertyList& text, Point fallback) {
   Point point;
   return std::sscanf(text.text().c_str(), " { %f , %f }", &point.x, &point.y) == 2 ? point : fallback;
 }
+
+// Not a number for what a float cannot hold, which every check below refuses.
+float readReal(const PropertyList& number) {
+  const double value = number.number();
+  return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : kNotANumber;
+}
+
+bool within(float value, float most) { return value >= 0 && value <= most; }
 
 int readInteger(const PropertyList& text) {
   return static_cast<int>(std::strtol(text.text().c_str(), nullptr, 10));
@@ -49,7 +64,7 @@ bool turnsInFloats(const b2Shape& shape) {
   b2MassData mass;
   shape.ComputeMass(&mass, 1);
   const float aboutCentre = mass.I - mass.mass * b2Dot(mass.center, mass.center);
-  return std::isfinite(mass.I) && mass.mass > 0 && aboutCentre > kLeastShare * mass.I;
+  return mass.I < kMostTurning && mass.mass > 0 && aboutCentre > kLeastShare * mass.I;
 }
 
 }  // namespace
@@ -61,7 +76,7 @@ ShapeCache& ShapeCache::sharedShapeCache() {
 
 void ShapeCache::addShapes(const PropertyList& file) {
   if (file.empty()) return complain("plist file empty or not existing");
-  const auto ratio = static_cast<float>(file["metadata"]["ptm_ratio"].number());
+  const float ratio = readReal(file["metadata"]["ptm_ratio"]);
   debugLog("ptmRatio = %f", ratio);
   if (!(ratio > 0)) return complain("No ptm_ratio");
   ptmRatio = ratio;
@@ -79,9 +94,14 @@ void ShapeCache::readFixture(const PropertyList& entry, BodyDef& body) {
   fixture.filter.categoryBits = static_cast<uint16>(readInteger(entry["filter_categoryBits"]));
   fixture.filter.maskBits = static_cast<uint16>(readInteger(entry["filter_maskBits"]));
   fixture.filter.groupIndex = static_cast<int16>(readInteger(entry["filter_groupIndex"]));
-  fixture.friction = static_cast<float>(entry["friction"].number());
-  fixture.density = static_cast<float>(entry["density"].number());
-  fixture.restitution = static_cast<float>(entry["restitution"].number());
+  fixture.friction = readReal(entry["friction"]);
+  fixture.density = readReal(entry["density"]);
+  fixture.restitution = readReal(entry["restitution"]);
+  // A negative density beside a positive one on a body can leave it nothing to turn about.
+  if (!within(fixture.density, kHeaviest) || !within(fixture.friction, kRoughest) ||
+      !within(fixture.restitution, kBounciest)) {
+    return complain("Unusable material skipped");
+  }
   fixture.isSensor = entry["isSensor"].flag() || entry["isSensor"].number() != 0;
   const auto append = [&](std::unique_ptr<b2Shape> shape) {
     if (!shape) return complain("Unusable shape skipped");
@@ -114,7 +134,7 @@ std::unique_ptr<b2Shape> ShapeCache::readPolygon(const PropertyList& points) {
 
 std::unique_ptr<b2Shape> ShapeCache::readCircle(const PropertyList& circle) const {
   auto shape = std::make_unique<b2CircleShape>();
-  shape->m_radius = static_cast<float>(circle["radius"].number()) / ptmRatio;
+  shape->m_radius = readReal(circle["radius"]) / ptmRatio;
   shape->m_p = readMetres(circle["position"]);
   if (shape->m_radius > 0 && shape->m_p.IsValid() && turnsInFloats(*shape)) return shape;
   return nullptr;

@@ -78,6 +78,36 @@ TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
   EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable shape skipped"), 5 + 3);
 }
 
+TEST_F(Physics, AFixtureOfAMaterialOutOfReachIsSkippedAndItsBodyStillTurns) {
+  const auto circle = [](const char* position, const char* radius, const char* density,
+                         const char* friction = "0.2", const char* restitution = "0.2") {
+    return format(R"(<dict><key>fixture_type</key><string>CIRCLE</string><key>density</key><real>%s</real>
+        <key>friction</key><real>%s</real><key>restitution</key><real>%s</real><key>circle</key>
+        <dict><key>radius</key><real>%s</real><key>position</key><string>{%s}</string></dict></dict>)",
+                  density, friction, restitution, radius, position);
+  };
+  std::vector<std::string> log;
+  setLogSink([&](const std::string& line) { log.push_back(line); });
+  ShapeCache cache;
+  // Beside the first, the second would leave the body less than nothing to turn about its centre of mass.
+  cache.addShapes(shapeFile(circle("0,0", "32", "1") + circle("40,0", "16", "-1") +
+                            circle("0,0", "8", "1e39") + circle("0,0", "8", "1e30") +
+                            circle("0,0", "8", "1", "-0.5") + circle("0,0", "8", "1", "1e39") +
+                            circle("0,0", "8", "1", "0.2", "7")));
+  setLogSink({});
+
+  PhysicsWorld world;
+  b2Body* body = world.createBody(b2_dynamicBody);
+  cache.addFixturesToBody(body, "thing");
+  run(world, 10);
+  ASSERT_NE(body->GetFixtureList(), nullptr);
+  EXPECT_EQ(body->GetFixtureList()->GetNext(), nullptr);
+  EXPECT_NEAR(body->GetMass(), b2_pi, 1e-4);
+  EXPECT_GT(body->GetInertia(), 1);
+  EXPECT_TRUE(body->GetPosition().IsValid());
+  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable material skipped"), 6);
+}
+
 TEST_F(Physics, ABoxFallsOntoAnEdgeAndItsContactEndsWithIt) {
   PhysicsWorld world;
   b2Body* ground = world.createBody(b2_staticBody);
