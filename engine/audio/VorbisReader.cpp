@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -21,15 +22,31 @@ constexpr double kLongestRead = 30;
 // there rather than with what the file claims.
 constexpr std::size_t kGrowth = 1 << 16;
 
+// Interleaved signed 16-bit samples in the machine's order, as OpenAL takes them.
+long decode(OggVorbis_File* file, void* into, std::size_t bytes) {
+  constexpr int kSampleBytes = sizeof(std::int16_t);
+  constexpr int kSigned = 1;
+  return ov_read(file, static_cast<char*>(into), static_cast<int>(bytes),
+                 std::endian::native == std::endian::big, kSampleBytes, kSigned, nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<VorbisReader> VorbisReader::open(const std::string& path) {
   auto file = std::make_unique<OggVorbis_File>();
   if (ov_fopen(path.c_str(), file.get()) != 0) return nullptr;
   std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(file)));
-  const vorbis_info& format = *ov_info(reader->file_.get(), -1);
-  const bool playable = format.channels <= 2 && format.rate >= kLowestRate && format.rate <= kHighestRate;
-  return playable ? std::move(reader) : nullptr;
+  OggVorbis_File* decoder = reader->file_.get();
+  const vorbis_info& format = *ov_info(decoder, -1);
+  // A chain of streams could change the format on the way; none of the game's sounds is one.
+  if (format.channels > 2 || format.rate < kLowestRate || format.rate > kHighestRate ||
+      ov_streams(decoder) != 1) {
+    return nullptr;
+  }
+  // The decoder sets itself up from the headers at the first read, which is where a damaged one shows.
+  std::array<std::int16_t, 2048> first;
+  if (decode(decoder, first.data(), sizeof first) < 0 || ov_pcm_seek(decoder, 0) != 0) return nullptr;
+  return reader;
 }
 
 VorbisReader::VorbisReader(std::unique_ptr<OggVorbis_File> file) : file_(std::move(file)) {}
@@ -43,8 +60,7 @@ int VorbisReader::rate() const { return static_cast<int>(ov_info(file_.get(), -1
 double VorbisReader::seconds() const { return ov_time_total(file_.get(), -1); }
 
 std::vector<std::int16_t> VorbisReader::read(double seconds, bool loop) {
-  constexpr int kSampleBytes = sizeof(std::int16_t);
-  constexpr int kSigned = 1;
+  if (spent_) return {};
   const auto wanted =
       static_cast<std::size_t>(std::ceil((seconds > 0 ? std::min(seconds, kLongestRead) : 0) * rate())) *
       channels();
@@ -53,15 +69,14 @@ std::vector<std::int16_t> VorbisReader::read(double seconds, bool loop) {
   bool justRewound = false;
   while (filled < wanted) {
     if (filled == samples.size()) samples.resize(std::min(wanted, filled + std::max(filled, kGrowth)));
-    const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(&samples[filled]),
-                               static_cast<int>(samples.size() - filled) * kSampleBytes,
-                               std::endian::native == std::endian::big, kSampleBytes, kSigned, nullptr);
+    const long bytes = decode(file_.get(), &samples[filled], (samples.size() - filled) * sizeof samples[0]);
     if (bytes > 0) {
-      filled += static_cast<std::size_t>(bytes) / kSampleBytes;
+      filled += static_cast<std::size_t>(bytes) / sizeof samples[0];
       justRewound = false;
-    } else if (loop && !justRewound && ov_pcm_seek(file_.get(), 0) == 0) {
+    } else if (bytes == 0 && loop && !justRewound && ov_pcm_seek(file_.get(), 0) == 0) {
       justRewound = true;
     } else {
+      spent_ = bytes < 0;
       break;
     }
   }

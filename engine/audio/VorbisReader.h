@@ -12,7 +12,7 @@ namespace engine {
 
 class VorbisReader {
  public:
-  // Null unless the file is mono or stereo Ogg Vorbis at 8 to 192 kHz.
+  // Null unless the file is one stream of mono or stereo Ogg Vorbis at 8 to 192 kHz that can be decoded.
   static std::unique_ptr<VorbisReader> open(const std::string& path);
   ~VorbisReader();
 
@@ -27,6 +27,8 @@ class VorbisReader {
   explicit VorbisReader(std::unique_ptr<OggVorbis_File> file);
 
   std::unique_ptr<OggVorbis_File> file_;
+  // After an error the decoder may be left with half of what it made of the file, and must not go on.
+  bool spent_ = false;
 };
 
 }  // namespace engine

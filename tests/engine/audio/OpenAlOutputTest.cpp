@@ -196,7 +196,7 @@ TEST_F(OpenAlOutputTest, AFloodOfEffectsSparesTheLoopsAndTheNewest) {
   EXPECT_FALSE(output->alive(3));
 }
 
-TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachIsSilence) {
+TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachOrCannotBeDecodedIsSilence) {
   const std::string tone = (std::ostringstream() << std::ifstream(folder() + "/tone.ogg").rdbuf()).str();
   // The identification header fills the first page; its rate lies 12 bytes into the packet.
   constexpr std::size_t kRate = 27 + 1 + 12;
@@ -205,11 +205,17 @@ TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachIsSilence) {
     rewrite(claim, 0, kRate, rate, 4);
     std::ofstream(folder() + "/rate " + std::to_string(rate) + ".ogg") << claim;
   }
+  // Every entry of the setup header's first codebook one bit long: a code that no decoder can be built from.
+  std::string codes = tone;
+  const std::size_t lengths = codes.find("\x05vorbis") + 7 + 1 + 8;
+  std::fill_n(&codes[lengths], 5, '\0');
+  stampPage(codes, codes.rfind("OggS", lengths));
+  std::ofstream(folder() + "/codes.ogg") << codes;
 
   Names missing;
   setMissingListener([&](const std::string& file) { missing.push_back(file); });
-  const Names files = {"openal.conf", "rate 2147483647.ogg", "rate 192001.ogg", "rate 7999.ogg",
-                       "rate 1.ogg"};
+  const Names files = {"openal.conf",   "rate 2147483647.ogg", "rate 192001.ogg",
+                       "rate 7999.ogg", "rate 1.ogg",          "codes.ogg"};
   SoundOutput::Voice voice = 0;
   for (const std::string& file : files) {
     output->start(++voice, {.file = file});
