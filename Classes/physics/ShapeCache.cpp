@@ -18,6 +18,9 @@ constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr float kHeaviest = 1e4f;
 constexpr float kRoughest = 100;
 constexpr float kBounciest = 1;
+// Nothing that the game could use lies farther than this from its body's origin, in metres. Beyond it, the
+// products of lengths that Box2D takes to build a shape overflow a float.
+constexpr float kFarthest = 1e5f;
 // Even weighed at the heaviest, the sum of this over all the fixtures that a file can hold stays a float.
 constexpr float kMostTurning = 1e20f;
 
@@ -136,12 +139,17 @@ std::unique_ptr<b2Shape> ShapeCache::readCircle(const PropertyList& circle) cons
   auto shape = std::make_unique<b2CircleShape>();
   shape->m_radius = readReal(circle["radius"]) / ptmRatio;
   shape->m_p = readMetres(circle["position"]);
-  if (shape->m_radius > 0 && shape->m_p.IsValid() && turnsInFloats(*shape)) return shape;
+  if (within(shape->m_radius, kFarthest) && shape->m_radius > 0 && shape->m_p.IsValid() &&
+      turnsInFloats(*shape)) {
+    return shape;
+  }
   return nullptr;
 }
 
 b2Vec2 ShapeCache::readMetres(const PropertyList& point) const {
   const Point metres = readPoint(point, {kNotANumber, kNotANumber}) / ptmRatio;
+  if (!(std::abs(metres.x) <= kFarthest && std::abs(metres.y) <= kFarthest))
+    return {kNotANumber, kNotANumber};
   return {metres.x, metres.y};
 }
 

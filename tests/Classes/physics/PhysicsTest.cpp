@@ -49,7 +49,8 @@ TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
       polygons(polygon({"0,0", "32,0"}) + polygon({"0,0", "16,16", "32,32"}) +
                polygon({"0,0", "0.01,0", "0,32"}) + polygon({"0,0", "32,0", "0,32", "oops"}) +
                polygon({"0,0", "96,0", "0,32"}) +
-               polygon({"0,0", "9,1", "18,4", "27,9", "36,16", "45,25", "54,36", "63,49", "72,64"})) +
+               polygon({"0,0", "9,1", "18,4", "27,9", "36,16", "45,25", "54,36", "63,49", "72,64"}) +
+               polygon({"0.5,0.9", "171e30,3e38", "156,10", "92,92", "-10,124", "-112,98", "-172,0"})) +
       "<dict><key>fixture_type</key><string>STAR</string></dict>" + circle("32", "64,0")));
   // Thousands of metres from the origin, where a body's inertia is lost in the rounding of Box2D's sums.
   cache.addShapes(shapeFile(polygons(polygon({"320000,0", "320096,0", "320000,32"})) +
@@ -75,7 +76,7 @@ TEST_F(Physics, AShapeFileReplacesItsBodiesAndSkipsWhatBox2DCannotTake) {
   b2Body* far = world.createBody(b2_dynamicBody);
   cache.addFixturesToBody(far, "far");
   EXPECT_EQ(far->GetFixtureList(), nullptr);
-  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable shape skipped"), 5 + 3);
+  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable shape skipped"), 6 + 3);
 }
 
 TEST_F(Physics, AFixtureOfAMaterialOutOfReachIsSkippedAndItsBodyStillTurns) {
