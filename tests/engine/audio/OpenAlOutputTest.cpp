@@ -15,6 +15,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "tests/support/Harness.h"
+#include "tests/support/OggPages.h"
 
 namespace engine {
 namespace {
@@ -50,20 +51,7 @@ Heard analyse(const std::string& wave) {
   return heard;
 }
 
-// Ogg's checksum of a page: CRC-32 of polynomial 0x04c11db7, unreflected, taken with the checksum zeroed.
-void stampPage(std::string& ogg, std::size_t page) {
-  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(ogg[at]); };
-  const std::size_t segments = byte(page + 26);
-  std::size_t end = page + 27 + segments;
-  for (std::size_t segment = 0; segment < segments; ++segment) end += byte(page + 27 + segment);
-  std::fill_n(&ogg[page + 22], 4, '\0');
-  std::uint32_t sum = 0;
-  for (std::size_t at = page; at < end; ++at) {
-    sum ^= static_cast<std::uint32_t>(byte(at)) << 24;
-    for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000u ? (sum << 1) ^ 0x04c11db7u : sum << 1;
-  }
-  for (int at = 0; at < 4; ++at) ogg[page + 22 + at] = static_cast<char>(sum >> (8 * at));
-}
+using marrowpine::testing::stampPage;
 
 // Writes the little-endian number into a page, and mends its checksum.
 void rewrite(std::string& ogg, std::size_t page, std::size_t offset, std::uint64_t value, int bytes) {

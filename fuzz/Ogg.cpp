@@ -1,0 +1,20 @@
+// Sounds, decoded whole as an effect is and in small pieces, looping, as music is. Each page's checksum is
+// mended first: a page that fails it is dropped unread, and so would nearly every change to the input be.
+#include <string>
+
+#include "engine/audio/VorbisReader.h"
+#include "fuzz/Input.h"
+#include "tests/support/OggPages.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string ogg = fuzz::text(data, size);
+  for (std::size_t page = ogg.find("OggS"); page != std::string::npos; page = ogg.find("OggS", page + 1)) {
+    marrowpine::testing::stampPage(ogg, page);
+  }
+  const std::string path = fuzz::file(ogg, "input.ogg");
+  if (const auto effect = engine::VorbisReader::open(path)) effect->read(effect->seconds(), false);
+  if (const auto music = engine::VorbisReader::open(path)) {
+    for (int piece = 0; piece < 4; ++piece) music->read(0.05, true);
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+// Ogg pages carry a checksum, so whatever changes a page must mend it after, or the page is dropped unread.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace marrowpine::testing {
+
+// CRC-32 of polynomial 0x04c11db7, unreflected, taken with the checksum zeroed. False, and nothing changed,
+// if the page runs past the end.
+inline bool stampPage(std::string& ogg, std::size_t page) {
+  constexpr std::size_t kHeader = 27;
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(ogg[at]); };
+  if (page + kHeader > ogg.size()) return false;
+  const std::size_t segments = byte(page + kHeader - 1);
+  std::size_t end = page + kHeader + segments;
+  if (end > ogg.size()) return false;
+  for (std::size_t segment = 0; segment < segments; ++segment) end += byte(page + kHeader + segment);
+  if (end > ogg.size()) return false;
+  std::fill_n(&ogg[page + 22], 4, '\0');
+  std::uint32_t sum = 0;
+  for (std::size_t at = page; at < end; ++at) {
+    sum ^= static_cast<std::uint32_t>(byte(at)) << 24;
+    for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000u ? (sum << 1) ^ 0x04c11db7u : sum << 1;
+  }
+  for (int at = 0; at < 4; ++at) ogg[page + 22 + at] = static_cast<char>(sum >> (8 * at));
+  return true;
+}
+
+}  // namespace marrowpine::testing
