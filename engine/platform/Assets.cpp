@@ -1,5 +1,6 @@
 #include "engine/platform/Assets.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +15,17 @@ namespace {
 constexpr std::uintmax_t kLargestText = 4 << 20;
 
 std::string assetFolder;
+std::atomic<unsigned> folderChanges = 0;
 std::function<void(const std::string&)> missingListener;
 
 }  // namespace
 
-void setAssetFolder(std::string folder) { assetFolder = std::move(folder); }
+void setAssetFolder(std::string folder) {
+  assetFolder = std::move(folder);
+  ++folderChanges;
+}
+
+unsigned assetFolderChanges() { return folderChanges; }
 
 std::string assetPath(const std::string& name) { return assetFolder + "/" + name; }
 

@@ -7,7 +7,10 @@
 
 namespace engine {
 
+// Each call may bring other files, even for the same folder: what was read from the last one is read again.
 void setAssetFolder(std::string folder);
+// Counts those calls.
+unsigned assetFolderChanges();
 std::string assetPath(const std::string& name);
 // Both report a file that is not there as missing; so does reading one far larger than any the game ships.
 bool requireAsset(const std::string& name);

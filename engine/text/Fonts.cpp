@@ -11,14 +11,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/platform/Assets.h"
 
 namespace engine {
 namespace {
 
-// In the order of Script.
-constexpr std::array kFaceFiles{"face-latin.ttf", "face-arabic.ttf", "face-devanagari.ttf", "face-cjk.ttf"};
 // All faces are set at one size, unhinted, and scaled from there. FreeType counts in 64ths of a pixel.
 constexpr int kPixelsPerEm = 256;
 constexpr float kUnitsPerPixel = 64;
@@ -54,6 +53,7 @@ class Faces {
   // Shaping is slow beside a step, and clocks and scores show the same few texts again and again.
   ShapedLine shape(const std::u32string& text, bool rightToLeft) {
     const std::scoped_lock lock(mutex_);
+    followAssetFolder();
     const std::pair key{text, rightToLeft};
     if (const auto found = remembered_.find(key); found != remembered_.end()) return found->second;
 
@@ -67,6 +67,7 @@ class Faces {
 
   void paint(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage) {
     const std::scoped_lock lock(mutex_);
+    followAssetFolder();
     FT_Glyph shape = nullptr;
     if (!loadOutline(glyph) || FT_Get_Glyph(open(glyph.face)->glyph, &shape)) return;
     const FT_Fixed scale = std::lround(em / kPixelsPerEm * 0x10000);
@@ -90,6 +91,17 @@ class Faces {
   }
 
  private:
+  // The faces of the folder before are closed, and what was shaped with them is forgotten.
+  void followAssetFolder() {
+    if (const unsigned changes = assetFolderChanges(); changes != folderChanges_) {
+      folderChanges_ = changes;
+      for (FT_Face& face : faces_) {
+        if (face) FT_Done_Face(std::exchange(face, nullptr));
+      }
+      remembered_.clear();
+    }
+  }
+
   // Null if the file is missing.
   FT_Face open(Script script) {
     const auto index = static_cast<std::size_t>(script);
@@ -167,6 +179,7 @@ class Faces {
   std::mutex mutex_;
   FT_Library library_ = nullptr;
   std::array<FT_Face, kFaceFiles.size()> faces_{};
+  unsigned folderChanges_ = 0;
   std::map<std::pair<std::u32string, bool>, ShapedLine> remembered_;
 };
 

@@ -1,6 +1,7 @@
 // The game's four TrueType faces: shapes lines of text with them and paints their glyphs. Lengths are in ems.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "engine/text/Unicode.h"
 
 namespace engine {
+
+// Found in the asset folder, in the order of Script. They are opened when first needed, and again after the
+// folder is set.
+inline constexpr std::array kFaceFiles{"face-latin.ttf", "face-arabic.ttf", "face-devanagari.ttf",
+                                       "face-cjk.ttf"};
 
 struct Glyph {
   Script face = Script::Latin;
