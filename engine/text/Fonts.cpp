@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,9 @@ constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 // The CJK face comes in a regular weight only, and would look faint beside the bold ones.
 constexpr float kCjkThickening = 0.025f;
 constexpr std::size_t kMostRememberedLines = 512;
+// Twice as far as the widest ligature of our faces: no letter, mark or ligature reaches so far from its
+// origin, nor moves the next one so far.
+constexpr FT_Pos kFarthestReach = 16 * static_cast<FT_Pos>(kUnitsPerEm);
 
 // Spaces, combining accents and joiners belong to the character before them.
 bool followsItsNeighbour(char32_t character) {
@@ -132,18 +136,25 @@ class Faces {
     return outline;
   }
 
-  void addGlyph(ShapedLine& line, const raqm_glyph_t& shaped) {
+  // Tells whether the glyph stays near its origin; one that reaches farther than any letter would make its
+  // label as costly as the largest picture, so it counts as missing.
+  bool addGlyph(ShapedLine& line, const raqm_glyph_t& shaped) {
+    const auto far = [](FT_Pos units) { return std::abs(units) > kFarthestReach; };
+    if (far(shaped.x_advance) || far(shaped.x_offset) || far(shaped.y_offset)) return false;
     const Point position{line.width + toEms(shaped.x_offset), toEms(shaped.y_offset)};
-    line.advances[shaped.cluster] += toEms(shaped.x_advance);
-    line.width += toEms(shaped.x_advance);
     const auto face = static_cast<Script>(std::ranges::find(faces_, shaped.ftface) - faces_.begin());
     Glyph glyph{face, shaped.index, position, {}};
     const FT_Outline* outline = loadOutline(glyph);
-    if (!outline || outline->n_points == 0) return;
-    FT_BBox box;
-    FT_Outline_Get_CBox(outline, &box);
-    glyph.ink = {toEms(box.xMin), toEms(box.yMin), toEms(box.xMax - box.xMin), toEms(box.yMax - box.yMin)};
-    line.glyphs.push_back(glyph);
+    if (outline && outline->n_points > 0) {
+      FT_BBox box;
+      FT_Outline_Get_CBox(outline, &box);
+      if (far(box.xMin) || far(box.yMin) || far(box.xMax) || far(box.yMax)) return false;
+      glyph.ink = {toEms(box.xMin), toEms(box.yMin), toEms(box.xMax - box.xMin), toEms(box.yMax - box.yMin)};
+      line.glyphs.push_back(glyph);
+    }
+    line.advances[shaped.cluster] += toEms(shaped.x_advance);
+    line.width += toEms(shaped.x_advance);
+    return true;
   }
 
   // Tells whether nothing was missing.
@@ -166,9 +177,7 @@ class Faces {
     std::size_t count = 0;
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     for (std::size_t index = 0; index < count; ++index) {
-      if (glyphs[index].index != 0) {
-        addGlyph(line, glyphs[index]);
-      } else {
+      if (glyphs[index].index == 0 || !addGlyph(line, glyphs[index])) {
         reportMissingGlyph(text[glyphs[index].cluster]);
         complete = false;
       }

@@ -1,5 +1,9 @@
 #include "engine/text/Label.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/TextLayout.h"
 #include "tests/support/DrawingFixture.h"
@@ -114,6 +118,52 @@ TEST_F(LabelTest, OddTextIsHarmlessAndAMissingGlyphIsReportedEachTime) {
   EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+1F41E"));
   Label::create("x\U0001F41E", {});
   EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+1F41E"));
+}
+
+// Our Latin face, with each big-endian 16-bit number at `at`, `at + every`, ... in one of its tables set to
+// `value`, up to the table's end (`every` 0 for one number).
+std::string alteredLatinFace(const char* table, std::size_t at, std::size_t every, std::uint16_t value) {
+  std::stringstream file;
+  file
+      << std::ifstream(marrowpine::testing::builtAssetFolder() + "/face-latin.ttf", std::ios::binary).rdbuf();
+  std::string face = file.str();
+  const auto number = [&](std::size_t offset, int bytes) {
+    std::uint32_t read = 0;
+    for (int byte = 0; byte < bytes; ++byte)
+      read = read << 8 | static_cast<std::uint8_t>(face[offset + byte]);
+    return std::size_t{read};
+  };
+  for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
+    if (face.compare(entry, 4, table) != 0) continue;
+    const std::size_t start = number(entry + 8, 4);
+    const std::size_t end = start + (every > 0 ? number(entry + 12, 4) : at + 2);
+    for (std::size_t offset = start + at; offset + 2 <= end; offset += std::max<std::size_t>(every, 2)) {
+      face[offset] = static_cast<char>(value >> 8);
+      face[offset + 1] = static_cast<char>(value);
+    }
+  }
+  return face;
+}
+
+TEST_F(LabelTest, AFaceWithGlyphsFarBeyondTheirLettersIsLikeAMissingOne) {
+  const TextStyle style{.size = 60, .width = 300, .fit = {300, 80}, .outline = 2};
+  ownAsset(kFaceFiles[0]);
+  const TextLayout none("Hi", style);
+  ASSERT_THAT(std::exchange(missing, {}), ::testing::Contains("face-latin.ttf"));
+
+  // Letters and advances of hundreds of ems, or advances of 32 ems.
+  for (const std::string& face :
+       {alteredLatinFace("head", 18, 0, 16), alteredLatinFace("hmtx", 0, 4, 0xffff)}) {
+    std::ofstream(ownAsset(kFaceFiles[0]), std::ios::binary) << face;
+    const TextLayout altered("Hi", style);
+    EXPECT_TRUE(altered.glyphs.empty());
+    EXPECT_EQ(altered.size, none.size);
+    EXPECT_EQ(altered.inkBox, none.inkBox);
+    EXPECT_THAT(std::exchange(missing, {}), ::testing::IsSupersetOf({"glyph U+0048", "glyph U+0069"}));
+  }
+  // The faces are opened again from the folder set last.
+  setAssetFolder(marrowpine::testing::builtAssetFolder());
+  EXPECT_EQ(TextLayout("Hi", style).glyphs.size(), 2u);
 }
 
 TEST_F(LabelTest, ABitmapLabelPlacesTheLettersOfItsFont) {
