@@ -71,7 +71,6 @@ class Faces {
 
   void paint(const Glyph& glyph, Point origin, float em, float stroke, Coverage& coverage) {
     const std::scoped_lock lock(mutex_);
-    followAssetFolder();
     FT_Glyph shape = nullptr;
     if (!loadOutline(glyph) || FT_Get_Glyph(open(glyph.face)->glyph, &shape)) return;
     const FT_Fixed scale = std::lround(em / kPixelsPerEm * 0x10000);
@@ -95,7 +94,8 @@ class Faces {
   }
 
  private:
-  // The faces of the folder before are closed, and what was shaped with them is forgotten.
+  // The faces of the folder before are closed, and what was shaped with them is forgotten. Painting does not
+  // follow the folder, so that a label laid out before is painted with the faces that it was shaped with.
   void followAssetFolder() {
     if (const unsigned changes = assetFolderChanges(); changes != folderChanges_) {
       folderChanges_ = changes;

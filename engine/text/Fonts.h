@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Found in the asset folder, in the order of Script. They are opened when first needed, and again after the
-// folder is set.
+// Found in the asset folder, in the order of Script. They are opened when first needed, and again for the
+// first line shaped after the folder is set.
 inline constexpr std::array kFaceFiles{"face-latin.ttf", "face-arabic.ttf", "face-devanagari.ttf",
                                        "face-cjk.ttf"};
 
