@@ -30,6 +30,8 @@ constexpr std::size_t kMostRememberedLines = 512;
 // Twice as far as the widest ligature of our faces: no letter, mark or ligature reaches so far from its
 // origin, nor moves the next one so far.
 constexpr FT_Pos kFarthestReach = 16 * static_cast<FT_Pos>(kUnitsPerEm);
+// No script needs more, and a face that makes more would make a label slow and its remembered lines large.
+constexpr std::size_t kMostGlyphsPerCharacter = 4;
 
 // Spaces, combining accents and joiners belong to the character before them.
 bool followsItsNeighbour(char32_t character) {
@@ -176,6 +178,10 @@ class Faces {
     bool complete = true;
     std::size_t count = 0;
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+    if (count > kMostGlyphsPerCharacter * text.size()) {
+      reportMissingGlyph(text[glyphs[kMostGlyphsPerCharacter * text.size()].cluster]);
+      return false;
+    }
     for (std::size_t index = 0; index < count; ++index) {
       if (glyphs[index].index == 0 || !addGlyph(line, glyphs[index])) {
         reportMissingGlyph(text[glyphs[index].cluster]);

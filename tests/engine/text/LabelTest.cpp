@@ -120,46 +120,90 @@ TEST_F(LabelTest, OddTextIsHarmlessAndAMissingGlyphIsReportedEachTime) {
   EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+1F41E"));
 }
 
-// Our Latin face, with each big-endian 16-bit number at `at`, `at + every`, ... in one of its tables set to
-// `value`, up to the table's end (`every` 0 for one number).
-std::string alteredLatinFace(const char* table, std::size_t at, std::size_t every, std::uint16_t value) {
-  std::stringstream file;
-  file
-      << std::ifstream(marrowpine::testing::builtAssetFolder() + "/face-latin.ttf", std::ios::binary).rdbuf();
-  std::string face = file.str();
-  const auto number = [&](std::size_t offset, int bytes) {
-    std::uint32_t read = 0;
-    for (int byte = 0; byte < bytes; ++byte)
-      read = read << 8 | static_cast<std::uint8_t>(face[offset + byte]);
-    return std::size_t{read};
-  };
-  for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
-    if (face.compare(entry, 4, table) != 0) continue;
-    const std::size_t start = number(entry + 8, 4);
-    const std::size_t end = start + (every > 0 ? number(entry + 12, 4) : at + 2);
-    for (std::size_t offset = start + at; offset + 2 <= end; offset += std::max<std::size_t>(every, 2)) {
-      face[offset] = static_cast<char>(value >> 8);
-      face[offset + 1] = static_cast<char>(value);
-    }
+// Our Latin face, to be altered. Its numbers are big-endian.
+struct LatinFace {
+  LatinFace() {
+    std::stringstream file;
+    file << std::ifstream(marrowpine::testing::builtAssetFolder() + "/face-latin.ttf", std::ios::binary)
+                .rdbuf();
+    bytes = file.str();
   }
-  return face;
+
+  std::size_t number(std::size_t at, int size) const {
+    std::size_t read = 0;
+    for (int byte = 0; byte < size; ++byte) read = read << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+    return read;
+  }
+  // Where the file's directory tells the offset of a table (at 8 from there) and its length (at 12).
+  std::size_t entry(const char* table) const {
+    for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
+      if (bytes.compare(entry, 4, table) == 0) return entry;
+    }
+    ADD_FAILURE() << "no " << table;
+    return 0;
+  }
+  // The 16-bit number at `at` in a table, and with `every` above 0 each one so far after it.
+  LatinFace& set(const char* table, std::size_t at, std::size_t every, std::uint16_t value) {
+    const std::size_t start = number(entry(table) + 8, 4);
+    const std::size_t end = start + (every > 0 ? number(entry(table) + 12, 4) : at + 2);
+    for (std::size_t offset = start + at; offset + 2 <= end; offset += std::max<std::size_t>(every, 2)) {
+      bytes[offset] = static_cast<char>(value >> 8);
+      bytes[offset + 1] = static_cast<char>(value);
+    }
+    return *this;
+  }
+  // A table of the test's own in place of the face's, at the end of the file.
+  LatinFace& replace(const char* table, const std::string& content) {
+    bytes.resize((bytes.size() + 3) / 4 * 4);
+    for (const std::size_t number : {bytes.size(), content.size()}) {
+      for (int byte = 0; byte < 4; ++byte)
+        bytes[entry(table) + (number == content.size() ? 12 : 8) + byte] =
+            static_cast<char>(number >> (24 - 8 * byte));
+    }
+    bytes += content;
+    return *this;
+  }
+
+  std::string bytes;
+};
+
+// A glyph substitution table that, in every script, makes `count` of each glyph `index`.
+std::string multiplying(std::uint16_t index, std::uint16_t count) {
+  std::string table;
+  const auto put = [&](std::initializer_list<std::uint16_t> numbers) {
+    for (const std::uint16_t number : numbers)
+      table += {static_cast<char>(number >> 8), static_cast<char>(number)};
+  };
+  // The version, and where the scripts, the features and the lookups begin.
+  put({1, 0, 10, 30, 44});
+  put({1});
+  table += "DFLT";
+  put({8, 4, 0, 0, 0xffff, 1, 0});
+  put({1});
+  table += "ccmp";
+  put({8, 0, 1, 0});
+  // One lookup, of one table that replaces one glyph by a sequence.
+  put({1, 4, 2, 0, 1, 8, 1, 8, 1, 14, 1, 1, index, count});
+  for (int copy = 0; copy < count; ++copy) put({index});
+  return table;
 }
 
-TEST_F(LabelTest, AFaceWithGlyphsFarBeyondTheirLettersIsLikeAMissingOne) {
+TEST_F(LabelTest, AFaceOfGlyphsFarBeyondAnyLetterIsLikeAMissingOne) {
+  const auto i = static_cast<std::uint16_t>(TextLayout("i", {}).glyphs.at(0).index);
   const TextStyle style{.size = 60, .width = 300, .fit = {300, 80}, .outline = 2};
   ownAsset(kFaceFiles[0]);
   const TextLayout none("Hi", style);
   ASSERT_THAT(std::exchange(missing, {}), ::testing::Contains("face-latin.ttf"));
 
-  // Letters and advances of hundreds of ems, or advances of 32 ems.
-  for (const std::string& face :
-       {alteredLatinFace("head", 18, 0, 16), alteredLatinFace("hmtx", 0, 4, 0xffff)}) {
-    std::ofstream(ownAsset(kFaceFiles[0]), std::ios::binary) << face;
+  // Letters and advances of hundreds of ems, advances of 32 ems, and a thousand glyphs for a letter.
+  for (const LatinFace& face : {LatinFace().set("head", 18, 0, 16), LatinFace().set("hmtx", 0, 4, 0xffff),
+                                LatinFace().replace("GSUB", multiplying(i, 1000))}) {
+    std::ofstream(ownAsset(kFaceFiles[0]), std::ios::binary) << face.bytes;
     const TextLayout altered("Hi", style);
     EXPECT_TRUE(altered.glyphs.empty());
     EXPECT_EQ(altered.size, none.size);
     EXPECT_EQ(altered.inkBox, none.inkBox);
-    EXPECT_THAT(std::exchange(missing, {}), ::testing::IsSupersetOf({"glyph U+0048", "glyph U+0069"}));
+    EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+0069"));
   }
   // The faces are opened again from the folder set last.
   setAssetFolder(marrowpine::testing::builtAssetFolder());
