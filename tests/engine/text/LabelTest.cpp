@@ -155,11 +155,11 @@ struct LatinFace {
   // A table of the test's own in place of the face's, at the end of the file.
   LatinFace& replace(const char* table, const std::string& content) {
     bytes.resize((bytes.size() + 3) / 4 * 4);
-    for (const std::size_t number : {bytes.size(), content.size()}) {
-      for (int byte = 0; byte < 4; ++byte)
-        bytes[entry(table) + (number == content.size() ? 12 : 8) + byte] =
-            static_cast<char>(number >> (24 - 8 * byte));
-    }
+    const auto put = [&](std::size_t at, std::size_t number) {
+      for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
+    };
+    put(entry(table) + 8, bytes.size());
+    put(entry(table) + 12, content.size());
     bytes += content;
     return *this;
   }
