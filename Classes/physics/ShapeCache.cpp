@@ -16,6 +16,9 @@ constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 // What a fixture could be made of, with room to spare: the game's heaviest weighs 20 and its roughest 0.2.
 // A bounce of more than 1 gains speed each time, without end.
 constexpr float kHeaviest = 1e4f;
+// Lighter than this but not weightless, a small shape's resistance to turning comes out as nothing in
+// floats, and Box2D aborts.
+constexpr float kLightest = 1e-3f;
 constexpr float kRoughest = 100;
 constexpr float kBounciest = 1;
 // Nothing that the game could use lies farther than this from its body's origin, in metres. Beyond it, the
@@ -101,8 +104,8 @@ void ShapeCache::readFixture(const PropertyList& entry, BodyDef& body) {
   fixture.density = readReal(entry["density"]);
   fixture.restitution = readReal(entry["restitution"]);
   // A negative density beside a positive one on a body can leave it nothing to turn about.
-  if (!within(fixture.density, kHeaviest) || !within(fixture.friction, kRoughest) ||
-      !within(fixture.restitution, kBounciest)) {
+  if (!within(fixture.density, kHeaviest) || (fixture.density > 0 && fixture.density < kLightest) ||
+      !within(fixture.friction, kRoughest) || !within(fixture.restitution, kBounciest)) {
     return complain("Unusable material skipped");
   }
   fixture.isSensor = entry["isSensor"].flag() || entry["isSensor"].number() != 0;

@@ -93,8 +93,8 @@ TEST_F(Physics, AFixtureOfAMaterialOutOfReachIsSkippedAndItsBodyStillTurns) {
   // Beside the first, the second would leave the body less than nothing to turn about its centre of mass.
   cache.addShapes(shapeFile(circle("0,0", "32", "1") + circle("40,0", "16", "-1") +
                             circle("0,0", "8", "1e39") + circle("0,0", "8", "1e30") +
-                            circle("0,0", "8", "1", "-0.5") + circle("0,0", "8", "1", "1e39") +
-                            circle("0,0", "8", "1", "0.2", "7")));
+                            circle("0,0", "8", "1e-44") + circle("0,0", "8", "1", "-0.5") +
+                            circle("0,0", "8", "1", "1e39") + circle("0,0", "8", "1", "0.2", "7")));
   setLogSink({});
 
   PhysicsWorld world;
@@ -106,7 +106,7 @@ TEST_F(Physics, AFixtureOfAMaterialOutOfReachIsSkippedAndItsBodyStillTurns) {
   EXPECT_NEAR(body->GetMass(), b2_pi, 1e-4);
   EXPECT_GT(body->GetInertia(), 1);
   EXPECT_TRUE(body->GetPosition().IsValid());
-  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable material skipped"), 6);
+  EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable material skipped"), 7);
 }
 
 TEST_F(Physics, ABoxFallsOntoAnEdgeAndItsContactEndsWithIt) {
