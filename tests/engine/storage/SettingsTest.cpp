@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Fault = marrowpine::testing::FaultyFiles::Fault;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
@@ -134,6 +135,33 @@ TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndI
   // The new name lasts through a power loss only once the folder has been synced.
   EXPECT_THAT(files->trace(), ElementsAre("open settings.xml.new", "write", "sync", "close",
                                           "rename settings.xml", "sync folder"));
+}
+
+// The app may be ended without a word once it is in the background, which is where this is asked.
+TEST_F(SettingsTest, ARetryWritesAFlushThatFailedAtAnyOperationAndOtherwiseTouchesNoFile) {
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(nth);
+    saveCoins(7);
+    Settings settings(folder, files);
+    settings.setInt("TotalCoins", 8);
+    files->arm(nth, Fault::Fail);
+    CaptureStderr();
+    settings.flush();
+    GetCapturedStderr();
+    const bool struck = files->struck();
+    files->disarm();
+    CaptureStderr();
+    settings.retryFailedFlush();
+    GetCapturedStderr();
+    EXPECT_EQ(savedCoins(), 8);
+    EXPECT_EQ(files->trace().empty(), !struck) << "only a failed flush is owed";
+
+    files->disarm();
+    settings.setInt("Unasked", 1);
+    settings.retryFailedFlush();
+    EXPECT_THAT(files->trace(), IsEmpty()) << "a value that nobody asked to save waits";
+    if (!struck) break;
+  }
 }
 
 TEST_F(SettingsTest, AStopAtAnyFileOperationOfABatchLeavesAllOfItOrNone) {
