@@ -38,6 +38,17 @@ class SettingsTest : public ::testing::Test {
     settings.flush();
   }
   int savedCoins() const { return Settings(folder).getInt("TotalCoins"); }
+  // Seven coins on the disk and eight in memory, flushed with `fault` at the nth file operation: the store,
+  // and what the flush logged.
+  std::pair<Settings, std::string> flushEightCoinsOverSeven(int nth, Fault fault, int error = EIO) {
+    saveCoins(7);
+    Settings settings(folder, files);
+    settings.setInt("TotalCoins", 8);
+    files->arm(nth, fault, error);
+    CaptureStderr();
+    settings.flush();
+    return {std::move(settings), GetCapturedStderr()};
+  }
 
   marrowpine::testing::TemporaryFolder home;
   const fs::path folder = fs::path(home.path()) / "not" / "yet there";
@@ -107,14 +118,7 @@ TEST_F(SettingsTest, AFlushWithNothingNewWritesNothing) {
 TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndIsTriedAgain) {
   for (int nth = 1;; ++nth) {
     SCOPED_TRACE(nth);
-    saveCoins(7);
-    Settings settings(folder, files);
-    settings.setInt("TotalCoins", 8);
-
-    files->arm(nth, Fault::Lasting, ENOSPC);
-    CaptureStderr();
-    settings.flush();
-    const std::string log = GetCapturedStderr();
+    auto [settings, log] = flushEightCoinsOverSeven(nth, Fault::Lasting, ENOSPC);
     if (!files->struck()) {
       EXPECT_EQ(log, "");
       break;
@@ -141,13 +145,7 @@ TEST_F(SettingsTest, EachFailedFileOperationOfAFlushIsLoggedLeavesAWholeFileAndI
 TEST_F(SettingsTest, ARetryWritesAFlushThatFailedAtAnyOperationAndOtherwiseTouchesNoFile) {
   for (int nth = 1;; ++nth) {
     SCOPED_TRACE(nth);
-    saveCoins(7);
-    Settings settings(folder, files);
-    settings.setInt("TotalCoins", 8);
-    files->arm(nth, Fault::Fail);
-    CaptureStderr();
-    settings.flush();
-    GetCapturedStderr();
+    auto [settings, log] = flushEightCoinsOverSeven(nth, Fault::Fail);
     const bool struck = files->struck();
     files->disarm();
     CaptureStderr();
