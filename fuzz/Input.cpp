@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/Assets.h"
+
 namespace fuzz {
 
 std::string text(const std::uint8_t* data, std::size_t size) {
@@ -37,6 +39,10 @@ std::string file(std::string_view bytes, const std::string& name) {
   const std::string path = freshFolder() + "/" + name;
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
+}
+
+void asset(std::string_view bytes, const std::string& name) {
+  engine::setAssetFolder(std::filesystem::path(file(bytes, name)).parent_path());
 }
 
 }  // namespace fuzz

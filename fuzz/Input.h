@@ -13,5 +13,7 @@ std::string text(const std::uint8_t* data, std::size_t size);
 const std::string& freshFolder();
 // Writes the input to a file of that name in a fresh folder, and gives its path.
 std::string file(std::string_view bytes, const std::string& name);
+// Writes the input as the one asset of that name, in a fresh folder that becomes the asset folder.
+void asset(std::string_view bytes, const std::string& name);
 
 }  // namespace fuzz

@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t page = ogg.find("OggS"); page != std::string::npos; page = ogg.find("OggS", page + 1)) {
     marrowpine::testing::stampPage(ogg, page);
   }
-  const std::string path = fuzz::file(ogg, "input.ogg");
-  if (const auto effect = engine::VorbisReader::open(path)) effect->read(effect->seconds(), false);
-  if (const auto music = engine::VorbisReader::open(path)) {
+  fuzz::asset(ogg, "input.ogg");
+  if (const auto effect = engine::VorbisReader::open(engine::openAsset("input.ogg")))
+    effect->read(effect->seconds(), false);
+  if (const auto music = engine::VorbisReader::open(engine::openAsset("input.ogg"))) {
     for (int piece = 0; piece < 4; ++piece) music->read(0.05, true);
   }
   return 0;

@@ -35,8 +35,8 @@ void stampChunks(std::string& png) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string picture = fuzz::text(data, size);
   stampChunks(picture);
-  const std::string path = fuzz::file(picture, "input");
-  engine::readPictureSize(path);
-  engine::readPicturePixels(path);
+  fuzz::asset(picture, "input");
+  engine::readPictureSize(engine::openAsset("input"));
+  engine::readPicturePixels(engine::openAsset("input"));
   return 0;
 }

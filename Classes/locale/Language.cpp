@@ -18,9 +18,9 @@ const std::map<std::string, int> kDeviceLanguages{
 const PropertyList& textTable() {
   static std::string loadedFrom;
   static PropertyList table;
-  if (const std::string path = assetPath(kTextFile); path != loadedFrom) {
+  if (std::string folder = assetFolder(); folder != loadedFrom) {
     table = PropertyList::load(kTextFile);
-    loadedFrom = path;
+    loadedFrom = std::move(folder);
   }
   return table;
 }

@@ -127,8 +127,8 @@ class Source {
   std::size_t nextPiece_ = 0;
 };
 
-std::unique_ptr<VorbisReader> openAsset(const std::string& file) {
-  auto reader = VorbisReader::open(assetPath(file));
+std::unique_ptr<VorbisReader> openSound(const std::string& file) {
+  auto reader = VorbisReader::open(openAsset(file));
   if (!reader) reportMissing(file);
   return reader;
 }
@@ -148,7 +148,7 @@ class OpenAlOutput : public SoundOutput {
 
   void start(Voice voice, const Request& request) override {
     if (request.music) {
-      if (auto music = openAsset(request.file)) addSource(voice, request).stream(std::move(music));
+      if (auto music = openSound(request.file)) addSource(voice, request).stream(std::move(music));
     } else if (auto buffer = effect(request.file)) {
       addSource(voice, request).play(std::move(buffer));
     }
@@ -192,7 +192,7 @@ class OpenAlOutput : public SoundOutput {
   // Null for a file that cannot be decoded.
   std::shared_ptr<Buffer> effect(const std::string& file) {
     if (const auto cached = effects_.find(file); cached != effects_.end()) return cached->second;
-    const auto reader = openAsset(file);
+    const auto reader = openSound(file);
     auto buffer = std::make_shared<Buffer>();
     if (!reader || !buffer->fill(*reader, reader->seconds(), false)) return nullptr;
     trimCache();

@@ -32,9 +32,11 @@ long decode(OggVorbis_File* file, void* into, std::size_t bytes) {
 
 }  // namespace
 
-std::unique_ptr<VorbisReader> VorbisReader::open(const std::string& path) {
+std::unique_ptr<VorbisReader> VorbisReader::open(AssetFile source) {
   auto file = std::make_unique<OggVorbis_File>();
-  if (ov_fopen(path.c_str(), file.get()) != 0) return nullptr;
+  // Once open, the decoder holds the file and closes it.
+  if (!source || ov_open(source.get(), file.get(), nullptr, 0) != 0) return nullptr;
+  source.release();
   std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(file)));
   OggVorbis_File* decoder = reader->file_.get();
   const vorbis_info& format = *ov_info(decoder, -1);

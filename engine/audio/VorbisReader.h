@@ -3,8 +3,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "engine/platform/Assets.h"
 
 struct OggVorbis_File;
 
@@ -13,7 +14,7 @@ namespace engine {
 class VorbisReader {
  public:
   // Null unless the file is one stream of mono or stereo Ogg Vorbis at 8 to 192 kHz that can be decoded.
-  static std::unique_ptr<VorbisReader> open(const std::string& path);
+  static std::unique_ptr<VorbisReader> open(AssetFile file);
   ~VorbisReader();
 
   int channels() const;

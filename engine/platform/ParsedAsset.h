@@ -1,10 +1,11 @@
 // Keeps what was made of a description file, so that each is read and parsed once.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/platform/Assets.h"
 
@@ -14,8 +15,8 @@ namespace engine {
 // counts as missing: it is reported each time and gives a default value.
 template <class Parsed>
 std::shared_ptr<const Parsed> parsedAsset(const std::string& name) {
-  static std::unordered_map<std::string, std::shared_ptr<const Parsed>> byPath;
-  auto& parsed = byPath[assetPath(name)];
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<const Parsed>> byFolderAndName;
+  auto& parsed = byFolderAndName[{assetFolder(), name}];
   if (parsed) return parsed;
   const auto text = readAsset(name);
   if (!text) return std::make_shared<Parsed>();

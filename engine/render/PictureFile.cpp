@@ -104,8 +104,7 @@ bool readJpeg(std::FILE* file, Reading reading, Pixels& pixels) {
   return read;
 }
 
-Pixels readFile(const std::string& path, Reading reading) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+Pixels readFile(const AssetFile file, Reading reading) {
   if (!file) return {};
   const bool isJpeg = std::ungetc(std::fgetc(file.get()), file.get()) == kFirstByteOfJpeg;
   Pixels pixels;
@@ -115,11 +114,11 @@ Pixels readFile(const std::string& path, Reading reading) {
 
 }  // namespace
 
-Size readPictureSize(const std::string& path) {
-  const Pixels header = readFile(path, Reading::Header);
+Size readPictureSize(AssetFile file) {
+  const Pixels header = readFile(std::move(file), Reading::Header);
   return {static_cast<float>(header.width), static_cast<float>(header.height)};
 }
 
-Pixels readPicturePixels(const std::string& path) { return readFile(path, Reading::Everything); }
+Pixels readPicturePixels(AssetFile file) { return readFile(std::move(file), Reading::Everything); }
 
 }  // namespace engine

@@ -2,14 +2,13 @@
 // pixels.
 #pragma once
 
-#include <string>
-
+#include "engine/platform/Assets.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
 
 // Reads only the file's header.
-Size readPictureSize(const std::string& path);
-Pixels readPicturePixels(const std::string& path);
+Size readPictureSize(AssetFile file);
+Pixels readPicturePixels(AssetFile file);
 
 }  // namespace engine

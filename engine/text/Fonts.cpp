@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/platform/Assets.h"
@@ -113,7 +115,11 @@ class Faces {
     const auto index = static_cast<std::size_t>(script);
     FT_Face& face = faces_[index];
     if (face) return face;
-    if (FT_New_Face(library_, assetPath(kFaceFiles[index]).c_str(), 0, &face)) {
+    // Read whole, since no face is large, and kept as long as the face is open.
+    std::optional<std::string>& file = faceFiles_[index];
+    if (file = readAsset(kFaceFiles[index]); !file) return nullptr;
+    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(file->data()),
+                           static_cast<FT_Long>(file->size()), 0, &face)) {
       reportMissing(kFaceFiles[index]);
       return face = nullptr;
     }
@@ -194,6 +200,7 @@ class Faces {
   std::mutex mutex_;
   FT_Library library_ = nullptr;
   std::array<FT_Face, kFaceFiles.size()> faces_{};
+  std::array<std::optional<std::string>, kFaceFiles.size()> faceFiles_;
   unsigned folderChanges_ = 0;
   std::map<std::pair<std::u32string, bool>, ShapedLine> remembered_;
 };

@@ -34,7 +34,7 @@ class DrawingFixture : public EngineFixture {
   // From now on the assets are only those that the test writes.
   std::string ownAsset(const std::string& name) {
     setAssetFolder(dataFolder.path());
-    return assetPath(name);
+    return dataFolder.path() + "/" + name;
   }
   void writeAsset(const std::string& name, const std::string& content) {
     std::ofstream(ownAsset(name)) << content;

@@ -222,7 +222,7 @@ TEST_F(OpenAlOutputTest, AFileThatClaimsBillionsOfSamplesGivesWhatItHolds) {
   // Long enough for two pages of sound: the length of the whole is taken from the last one's final sample.
   makeSound("hiss.ogg", "-r 22050 -c 1", "1 whitenoise vol 0.3");
   const std::string hiss = (std::ostringstream() << std::ifstream(folder() + "/hiss.ogg").rdbuf()).str();
-  const std::vector<std::int16_t> held = VorbisReader::open(folder() + "/hiss.ogg")->read(2, false);
+  const std::vector<std::int16_t> held = VorbisReader::open(openAsset("hiss.ogg"))->read(2, false);
   ASSERT_EQ(held.size(), 22050u);
   constexpr std::size_t kPosition = 6;
   for (const int power : {30, 34, 62}) {
@@ -230,7 +230,7 @@ TEST_F(OpenAlOutputTest, AFileThatClaimsBillionsOfSamplesGivesWhatItHolds) {
     rewrite(claim, claim.rfind("OggS"), kPosition, std::uint64_t{1} << power, 8);
     const std::string file = format("claim %d.ogg", power);
     std::ofstream(folder() + "/" + file) << claim;
-    const auto reader = VorbisReader::open(folder() + "/" + file);
+    const auto reader = VorbisReader::open(openAsset(file));
     ASSERT_TRUE(reader);
     EXPECT_GT(reader->seconds(), 1e4) << file;
     // With no end to cut at, the last block comes whole.

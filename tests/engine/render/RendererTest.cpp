@@ -49,8 +49,9 @@ void writeJpeg(const std::string& path, unsigned width, unsigned height) {
 
 TEST_F(RendererTest, AJpegStandsUprightAndOneCutShortIsReported) {
   writeJpeg(ownAsset("whole.jpg"), 202, 128);
-  writeJpeg(ownAsset("cut.jpg"), 202, 128);
-  std::filesystem::resize_file(assetPath("cut.jpg"), std::filesystem::file_size(assetPath("cut.jpg")) - 100);
+  const std::string cut = ownAsset("cut.jpg");
+  writeJpeg(cut, 202, 128);
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 100);
   stage->addSprite("whole.jpg", {201, 164});
   stage->addSprite("cut.jpg", kWindowCentre);
   EXPECT_EQ(drawnBox(), (Rect{100, 100, 202, 128}));
@@ -189,7 +190,8 @@ TEST_F(RendererTest, EverythingComesBackInANewContext) {
 
 TEST_F(RendererTest, MissingAndDamagedFilesAreReportedAndShowNothing) {
   writePicture("cut.png", {"rgb", "gbr"}, 50);
-  std::filesystem::resize_file(assetPath("cut.png"), std::filesystem::file_size(assetPath("cut.png")) / 2);
+  const std::string cut = ownAsset("cut.png");
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
   writeAsset("words.png", "no picture");
   writeAsset("broken.jpg", "\xff\xd8\xff\xc0 no picture");
   writeAsset("empty.png", "");

@@ -58,7 +58,7 @@ TEST_F(PropertyListTest, AFileNestedTooDeeplyForTheReaderIsEmptyAndReported) {
   EXPECT_EQ(inner->items().at(0).text(), "x");
 
   setAssetFolder(dataFolder.path());
-  std::ofstream(assetPath("nested.plist")) << nested(20000);
+  std::ofstream(dataFolder.path() + "/nested.plist") << nested(20000);
   EXPECT_TRUE(PropertyList::parse(nested(64)).empty());
   EXPECT_TRUE(PropertyList::load("nested.plist").empty());
   EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("nested.plist"));
@@ -67,8 +67,8 @@ TEST_F(PropertyListTest, AFileNestedTooDeeplyForTheReaderIsEmptyAndReported) {
 TEST_F(PropertyListTest, AFileFarLargerThanAnyTheGameShipsIsEmptyAndReported) {
   setAssetFolder(dataFolder.path());
   const std::string words = "<plist><array><string>x</string></array>";
-  std::ofstream(assetPath("small.plist")) << words << std::string(1 << 20, ' ') << "</plist>";
-  std::ofstream(assetPath("huge.plist")) << words << std::string(5 << 20, ' ') << "</plist>";
+  std::ofstream(dataFolder.path() + "/small.plist") << words << std::string(1 << 20, ' ') << "</plist>";
+  std::ofstream(dataFolder.path() + "/huge.plist") << words << std::string(5 << 20, ' ') << "</plist>";
   EXPECT_FALSE(PropertyList::load("small.plist").empty());
   EXPECT_TRUE(PropertyList::load("huge.plist").empty());
   EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("huge.plist"));
