@@ -17,6 +17,33 @@ from kit.registry import ASSETS  # noqa: E402
 
 SOURCE_FOLDERS = ("screens", "sound", "words")
 
+# What the sources run or read, by the package of .ci/packages/play.txt that gives it.
+FONTS, VOICES = Path("/usr/share/fonts/truetype"), Path("/usr/share/festival/voices")
+NEEDS = {
+    "librsvg2-bin": ["rsvg-convert"],
+    "libjpeg-turbo-progs": ["cjpeg"],
+    "pngquant": ["pngquant"],
+    "libharfbuzz-bin": ["hb-subset"],
+    "fontconfig": ["fc-match"],
+    "fonts-sil-andika": [FONTS / "andika/Andika-Bold.ttf"],
+    "fonts-noto-core": [FONTS / "noto/NotoSansArabic-Bold.ttf", FONTS / "noto/NotoSansDevanagari-Bold.ttf"],
+    "fonts-wqy-microhei": [FONTS / "wqy/wqy-microhei.ttc"],
+    "festival": ["festival"],
+    "festvox-us-slt-hts": [VOICES / "us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"],
+    "abcmidi": ["abc2midi"],
+    "fluidsynth": ["fluidsynth"],
+    "musescore-general-soundfont-small": [Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")],
+    "sox": ["sox"],
+    "vorbis-tools": ["oggenc"],
+}
+
+
+def missing_packages():
+    """Names the packages of which a program is not on the path or a file is not there."""
+    def found(need):
+        return need.is_file() if isinstance(need, Path) else shutil.which(need)
+    return [package for package, needs in NEEDS.items() if not all(map(found, needs))]
+
 
 def import_sources():
     """Imports every source module, which registers its assets; tells whether all of them loaded."""
@@ -83,6 +110,14 @@ def main():
     parser.add_argument("--out", type=Path, required=True, help="the folder to fill; of its files, only assets that this build made and no longer makes are removed")
     parser.add_argument("--cache", type=Path, help="may be shared between builds (default: art-cache beside --out)")
     arguments = parser.parse_args()
+    missing = missing_packages()
+    if missing:
+        print(f"The assets need these Debian packages, which are missing (see .ci/packages/play.txt): "
+              f"{' '.join(missing)}", file=sys.stderr)
+        return 1
+    # Sounds are only written to files. SDL, which fluidsynth starts whatever it writes to, is kept from a sound server,
+    # which would keep its state in the home folder and the temporary one.
+    os.environ["SDL_AUDIODRIVER"] = "dummy"
     out = arguments.out.resolve()
     cache = (arguments.cache or out.parent / "art-cache").resolve()
     out.mkdir(parents=True, exist_ok=True)

@@ -1,5 +1,6 @@
 """The asset build, run on a copy of the tool with a few tiny sources."""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -15,6 +16,14 @@ from kit.registry import asset
 def note(name, words):
     asset(name, words, lambda path: path.write_text(words{}))
 """
+# A picture, a tune and a spoken line, made by the tools that make the game's own.
+DOTS = """
+from kit import *
+picture("dot.jpg", 16, 16, circle(5, RED, 8, 8))
+sprite("dot.png", 16, 16, circle(5, RED))
+"""
+TUNE = "X:1\nT:Chime\nF:chime.ogg\nR:once\nM:2/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\nCEGc |\n"
+VOICE = "hello.ogg\ttell\tHello!\n"
 
 
 class TinySources:
@@ -45,10 +54,10 @@ class AssetBuild(TinySources, unittest.TestCase):
         self.out = self.root / "assets"
         self.copy_tool(self.root)
 
-    def build(self):
-        """Runs the build."""
+    def build(self, path=None):
+        """Runs the build, with the tools of another path if one is given."""
         return subprocess.run([sys.executable, self.root / "build.py", "--out", self.out], capture_output=True,
-                              text=True)
+                              text=True, env={**os.environ, "PATH": path} if path else None)
 
     def built(self):
         """What the output folder holds."""
@@ -81,6 +90,32 @@ class AssetBuild(TinySources, unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("screens.meadow and screens.pond", result.stderr)
 
+    def path_without(self, hidden):
+        """A folder with every program on the path but the hidden ones."""
+        folder = self.root / "bin"
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir()
+        for tools in os.environ["PATH"].split(os.pathsep):
+            for tool in Path(tools).glob("*"):
+                if not (hidden is all or tool.name in hidden or (folder / tool.name).exists()):
+                    (folder / tool.name).symlink_to(tool)
+        return str(folder)
+
+    def test_missing_tools_are_named_in_one_line_before_anything_is_made(self):
+        """By the packages that give them, which are among those that playing installs."""
+        play = set((PROJECT / ".ci/packages/play.txt").read_text().split())
+        self.notes("pond", kept="a")
+        for hidden in [{"fluidsynth", "sox"}, all]:
+            with self.subTest(hidden=hidden):
+                result = self.build(self.path_without(hidden))
+                self.assertEqual((result.returncode, result.stdout, len(result.stderr.splitlines())), (1, "", 1))
+                named = result.stderr.split(": ")[-1].split()
+                self.assertLessEqual({"fluidsynth", "sox"}, set(named))
+                self.assertLessEqual(set(named), play)
+                if hidden is not all:
+                    self.assertEqual(named, ["fluidsynth", "sox"])
+                self.assertFalse(self.out.exists())
+
     def test_a_half_made_asset_fails_every_time_and_is_never_delivered(self):
         self.notes("pond", good="a")
         self.write("bad", "from kit.registry import asset\nasset('bad', '', lambda path: path.write_text('x') / 0)")
@@ -93,7 +128,7 @@ class AssetTarget(TinySources, unittest.TestCase):
     """The build's target, on a copy of the project with the tool and one tiny source."""
 
     def copy_project(self):
-        """Lays out a new copy."""
+        """Lays out a new copy, with the tools that make pictures and sounds and a source for each of them."""
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         for name in ["CMakeLists.txt", "CMakePresets.json"]:
             shutil.copy(PROJECT / name, self.root)
@@ -101,25 +136,40 @@ class AssetTarget(TinySources, unittest.TestCase):
             shutil.copytree(PROJECT / name, self.root / name)
         self.copy_tool(self.root / "art")
         self.notes("pond", hello="a")
+        self.write("dots", DOTS)
+        (self.root / "art/sound").mkdir()
+        for name in ["mastering.py", "music.py", "voice.py"]:
+            shutil.copy(ART / "sound" / name, self.root / "art/sound")
+        (self.root / "art/sound/tunes.abc").write_text(TUNE)
+        (self.root / "art/sound/voice.tsv").write_text(VOICE)
 
     def files(self):
         """All that the copy of the project holds."""
         return {path.relative_to(self.root) for path in self.root.rglob("*")}
 
     def test_an_apps_build_writes_only_in_its_own_folder(self):
-        """Plain or through the preset for the library (with nothing to compile here), the cache goes in it too."""
-        plain = ["-S", ".", "-B", "elsewhere", "-DMARROWPINE_DESKTOP=OFF", "-DMARROWPINE_HARNESS=OFF"]
+        """Plain or through the preset for the library (with nothing to compile here), the cache goes in it too, and
+        no tool writes into the home folder or the temporary one."""
+        plain = ["-S", ".", "-B", "elsewhere", "-G", "Ninja", "-DMARROWPINE_DESKTOP=OFF", "-DMARROWPINE_HARNESS=OFF"]
         for configure, folder in [(plain, "elsewhere"), (["--preset", "library"], "build-library")]:
             with self.subTest(configure[0]):
                 self.copy_project()
                 source = self.files()
+                outside = Path(self.enterContext(tempfile.TemporaryDirectory()))
+                environment = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
+                environment.update(HOME=str(outside / "home"), TMPDIR=str(outside / "tmp"))
+                for name in ["home", "tmp"]:
+                    (outside / name).mkdir()
                 for command in [["cmake", *configure, "-DMARROWPINE_LIBRARY=OFF"],
                                 ["cmake", "--build", folder, "--target", "assets"]]:
-                    result = subprocess.run(command, cwd=self.root, capture_output=True, text=True)
+                    result = subprocess.run(command, cwd=self.root, capture_output=True, text=True, env=environment)
                     self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-                self.assertEqual((self.root / folder / "assets/hello").read_text(), "a")
+                built = self.root / folder / "assets"
+                self.assertEqual((built / "hello").read_text(), "a")
+                self.assertEqual({path.name for path in built.iterdir()},
+                                 {"hello", "dot.jpg", "dot.png", "chime.ogg", "hello.ogg"})
                 self.assertEqual({path for path in self.files() - source if path.parts[0] != folder}, set())
-
+                self.assertEqual(set(outside.rglob("*")), {outside / "home", outside / "tmp"})
 
 if __name__ == "__main__":
     unittest.main()
