@@ -98,5 +98,15 @@ class AndroidNotes(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(folder)), ["settings.xml"])
 
 
+    def test_the_package_file_for_the_ndks_gles_is_one_that_pkg_config_reads(self):
+        section = ANDROID_NOTES.read_text().split("\n## Building for devices\n")[1].split("\n## ")[0]
+        files = re.findall(r"^```\n(Name: glesv2\n.*?)^```$", section, re.DOTALL | re.MULTILINE)
+        self.assertEqual(len(files), 1, "the notes give the whole of glesv2.pc")
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "glesv2.pc").write_text(files[0])
+            result = subprocess.run(["pkg-config", "--cflags", "--libs", "glesv2"], capture_output=True, text=True,
+                                    env={**os.environ, "PKG_CONFIG_LIBDIR": folder, "PKG_CONFIG_PATH": ""})
+        self.assertEqual((result.returncode, result.stdout.split(), result.stderr), (0, ["-lGLESv2"], ""))
+
 if __name__ == "__main__":
     unittest.main()
