@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/storage/PropertyList.h"
 
@@ -12,9 +13,23 @@ namespace {
 constexpr double kMostParticles = 2000;
 // As many as fill the largest emitter in one step.
 constexpr double kMostBirthsASecond = kMostParticles * 60;
+// Over twice the largest particle of the game, smoke that grows to 220 points, and half the window's width.
+constexpr float kLargestSize = 512;
+// Nearly four times the longest life of the game's particles, bubbles of up to 5.5 s. A particle that lived
+// far longer would keep its effect from ever finishing.
+constexpr float kLongestLife = 20;
+// Five times what the busiest effect of the game covers: 170 stars of up to 60 points. Each particle is
+// blended over what lies under it, so this and not their number sets what a frame costs.
+constexpr double kMostCoverage = 4.0 * kWindowSize.width * kWindowSize.height;
 
 // In 0 to `most`; what is less, or no number, is 0.
 double bounded(double value, double most) { return value > 0 ? std::min(value, most) : 0; }
+
+// The farthest from 0 that a varied value may come: infinite if it is no number.
+float reach(ParticleDescription::Varied varied) {
+  const float farthest = std::abs(varied.value) + std::abs(varied.spread);
+  return std::isnan(farthest) ? INFINITY : farthest;
+}
 
 Colour parseColour(const std::string& text) {
   unsigned rgb = 0xffffff;
@@ -57,7 +72,14 @@ std::optional<ParticleDescription> ParticleDescription::parse(const std::string&
   read.endOpacity = static_cast<float>(bounded(file["endOpacity"].number(read.startOpacity), 1));
   read.fadeFrom = number("fadeFrom");
   read.additive = file["additive"].flag();
+  const bool sized = reach(read.startSize) <= kLargestSize && reach(read.endSize) <= kLargestSize;
+  if (!sized || reach(read.life) > kLongestLife || !read.fits(1)) return std::nullopt;
   return read;
+}
+
+bool ParticleDescription::fits(float aspect) const {
+  const double largest = std::max(reach(startSize), keepsSize ? 0 : reach(endSize));
+  return capacity * largest * largest * std::max(aspect, 1.0f) <= kMostCoverage;
 }
 
 }  // namespace engine

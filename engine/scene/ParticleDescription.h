@@ -17,8 +17,14 @@ struct ParticleDescription {
     float spread = 0;
   };
 
-  // Nothing if the text is no property list. A capacity, rate or opacity out of range is held to its bounds.
+  // Nothing if the text is no property list, or if a particle could grow larger or live longer than any the
+  // game could use, or if together they could cover more than `fits` allows. A capacity, rate or opacity out
+  // of range is held to its bounds.
   static std::optional<ParticleDescription> parse(const std::string& text);
+
+  // Whether all the particles that may be alive at once, drawn at their largest with a picture so many times
+  // as tall as it is wide, cover no more than a few windows.
+  bool fits(float aspect) const;
 
   // Plain squares without one.
   std::string picture;

@@ -106,6 +106,13 @@ ParticleSystem::ParticleSystem(const std::string& descriptionFile) : state_(std:
   state_->file = descriptionFile;
   state_->description = parsedAsset<ParticleDescription>(descriptionFile);
   if (!state_->description->picture.empty()) state_->picture = Picture::load(state_->description->picture);
+  // A tall picture makes each particle cover more.
+  if (const Size shape = state_->picture ? state_->picture->size() : Size{};
+      shape.width > 0 && !state_->description->fits(shape.height / shape.width)) {
+    reportMissing(descriptionFile);
+    state_->description = std::make_shared<ParticleDescription>();
+    state_->picture = nullptr;
+  }
   setUpdating(true);
 }
 

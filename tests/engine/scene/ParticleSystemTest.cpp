@@ -7,17 +7,20 @@
 namespace engine {
 namespace {
 
+using marrowpine::testing::Names;
+
 class ParticleSystemTest : public DrawingFixture {
  protected:
-  // At (100, 100); its particles are squares of 10 points.
-  Ref<ParticleSystem> emitter(const std::map<std::string, double>& numbers, std::string entries = "",
-                              const std::string& file = "effect.plist") {
+  // At (100, 100); its particles are squares of 10 points unless the numbers say otherwise.
+  Ref<ParticleSystem> emitter(std::map<std::string, double> numbers, std::string entries = "",
+                              const std::string& file = "effect.plist",
+                              const std::string& picture = "speck.png") {
+    numbers.try_emplace("startSize", 10);
     for (const auto& [key, value] : numbers)
       entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
     writePicture("speck.png", {"w"}, 4);
-    writeAsset(
-        file, "<plist><dict><key>picture</key><string>speck.png</string><key>startSize</key><real>10</real>" +
-                  entries + "</dict></plist>");
+    writeAsset(file, "<plist><dict><key>picture</key><string>" + picture + "</string>" + entries +
+                         "</dict></plist>");
     return stage->add(ParticleSystem::create(file), {100, 100});
   }
 
@@ -100,6 +103,43 @@ TEST_F(ParticleSystemTest, AFileAsksForNoMoreThanTheGameCanBear) {
   stage->add(ParticleSystem::create("broken.plist"), {100, 100});
   EXPECT_EQ(particlesAfter(1), 0u);
   EXPECT_THAT(std::exchange(missing, {}), ::testing::ElementsAre("broken.plist"));
+}
+
+TEST_F(ParticleSystemTest, AFileWhoseParticlesGrowLiveOrCoverMoreThanTheGameCouldUseIsMissing) {
+  // What the file says, and whether it is read. Four windows' worth are 12 particles of 512 points.
+  const std::vector<std::pair<std::map<std::string, double>, bool>> kFiles = {
+      {{{"capacity", 1}, {"startSize", 512}}, true},
+      {{{"capacity", 1}, {"startSize", 500}, {"startSizeSpread", -13}}, false},
+      {{{"capacity", 1}, {"endSize", 513}}, false},
+      {{{"capacity", 1}, {"startSize", -513}}, false},
+      {{{"life", 20}}, true},
+      {{{"life", 19}, {"lifeSpread", -1.5}}, false},
+      {{{"life", 1e39}}, false},
+      {{{"capacity", 12}, {"startSize", 512}}, true},
+      {{{"capacity", 13}, {"startSize", 512}}, false},
+      {{{"capacity", 12}, {"startSize", 10}, {"endSize", 512}}, true},
+      {{{"capacity", 2000}, {"startSize", 39}}, true},
+      {{{"capacity", 2000}, {"startSize", 40}}, false},
+  };
+  for (std::size_t file = 0; file < kFiles.size(); ++file) {
+    const auto& [numbers, read] = kFiles[file];
+    const std::string name = "sized" + std::to_string(file) + ".plist";
+    const auto effect = emitter(numbers, "<key>rate</key><real>60</real>", name);
+    EXPECT_EQ(particlesAfter(1), read ? 1u : 0u) << file;
+    EXPECT_EQ(std::exchange(missing, {}), read ? Names{} : Names{name}) << file;
+    effect->removeFromParent();
+  }
+
+  // A picture twice as tall as wide makes each particle cover twice as much.
+  writePicture("tall.png", {"w", "w"}, 4);
+  for (const int capacity : {6, 7}) {
+    const std::string name = "tall" + std::to_string(capacity) + ".plist";
+    const auto effect =
+        emitter({{"capacity", capacity}, {"startSize", 512}, {"rate", 60}}, "", name, "tall.png");
+    EXPECT_EQ(particlesAfter(1), capacity == 6 ? 1u : 0u);
+    EXPECT_EQ(std::exchange(missing, {}), capacity == 6 ? Names{} : Names{name});
+    effect->removeFromParent();
+  }
 }
 
 }  // namespace
