@@ -17,7 +17,9 @@ class ShapeCache {
  public:
   static ShapeCache& sharedShapeCache();
 
-  // Bodies replace those of the same name. What is malformed is logged and skipped; the rest loads.
+  // Bodies replace those of the same name. What is malformed is logged and skipped; the rest loads. A body
+  // of more fixtures or polygons than the game could use is reported missing, and what it would replace
+  // stays.
   void addShapesWithFile(const std::string& file) { addShapes(engine::PropertyList::load(file)); }
   void addShapes(const engine::PropertyList& file);
   // In the file's order. A name that was not loaded adds nothing.

@@ -17,12 +17,55 @@ std::string polygon(std::initializer_list<const char*> points) {
   return "<array>" + xml + "</array>";
 }
 
-PropertyList shapeFile(const std::string& fixtures, const std::string& body = "thing") {
+// Each a name and its fixtures.
+PropertyList shapeFile(const std::vector<std::pair<std::string, std::string>>& bodies) {
+  std::string listed;
+  for (const auto& [name, fixtures] : bodies) {
+    listed += "<key>" + name + "</key><dict><key>anchorpoint</key><string>{ 0.5,0.25 }</string>" +
+              "<key>fixtures</key><array>" + fixtures + "</array></dict>";
+  }
   return PropertyList::parse(R"(<plist><dict><key>metadata</key><dict><key>format</key><integer>1</integer>
-      <key>ptm_ratio</key><string>32</string></dict><key>bodies</key><dict><key>)" +
-                             body + R"(</key><dict>
-      <key>anchorpoint</key><string>{ 0.5,0.25 }</string><key>fixtures</key><array>)" +
-                             fixtures + "</array></dict></dict></dict></plist>");
+      <key>ptm_ratio</key><string>32</string></dict><key>bodies</key><dict>)" +
+                             listed + "</dict></dict></plist>");
+}
+
+PropertyList shapeFile(const std::string& fixtures, const std::string& body = "thing") {
+  return shapeFile({{body, fixtures}});
+}
+
+struct Stuff {
+  const char* density = "1";
+  const char* friction = "0.2";
+  const char* restitution = "0";
+};
+
+std::string polygonFixture(const std::string& outlines, const Stuff& stuff = {}) {
+  return format(R"(<dict><key>fixture_type</key><string>POLYGON</string><key>density</key><real>%s</real>
+      <key>friction</key><real>%s</real><key>restitution</key><real>%s</real><key>polygons</key><array>)",
+                stuff.density, stuff.friction, stuff.restitution) +
+         outlines + "</array></dict>";
+}
+
+std::string circleFixture(const char* radius, const char* density = "1") {
+  return format(R"(<dict><key>fixture_type</key><string>CIRCLE</string><key>density</key><real>%s</real>
+      <key>circle</key><dict><key>radius</key><real>%s</real><key>position</key><string>{0,0}</string>
+      </dict></dict>)",
+                density, radius);
+}
+
+template <class Part>
+std::string repeated(const Part& part, int times) {
+  std::string parts;
+  for (int made = 0; made < times; ++made) parts += part;
+  return parts;
+}
+
+const std::string kTriangle = polygon({"0,0", "32,0", "0,32"});
+
+int fixturesOf(const b2Body& body) {
+  int count = 0;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) ++count;
+  return count;
 }
 
 void run(PhysicsWorld& world, int steps) {
@@ -107,6 +150,110 @@ TEST_F(Physics, AFixtureOfAMaterialOutOfReachIsSkippedAndItsBodyStillTurns) {
   EXPECT_GT(body->GetInertia(), 1);
   EXPECT_TRUE(body->GetPosition().IsValid());
   EXPECT_EQ(std::ranges::count(log, "ShapeCache::addShapesWithFile: Unusable material skipped"), 7);
+}
+
+TEST_F(Physics, ABodyOfMorePartsThanTheGameCouldUseIsMissingAndWhatItWouldReplaceStays) {
+  ShapeCache cache;
+  cache.addShapes(shapeFile(circleFixture("32"), "nine fixtures"));
+  const std::string onePolygon = polygonFixture(kTriangle);
+  cache.addShapes(
+      shapeFile({{"eight fixtures", repeated(onePolygon, 8)},
+                 {"nine fixtures", repeated(onePolygon, 9)},
+                 {"sixteen polygons", polygonFixture(repeated(kTriangle, 16))},
+                 {"seventeen polygons", polygonFixture(repeated(kTriangle, 17))},
+                 {"seventeen in the last", onePolygon + polygonFixture(repeated(kTriangle, 17))}}));
+  EXPECT_THAT(missing, ::testing::ElementsAre("shape nine fixtures", "shape seventeen polygons",
+                                              "shape seventeen in the last"));
+  missing.clear();
+
+  PhysicsWorld world;
+  const auto fixturesFor = [&](const std::string& name) {
+    b2Body* body = world.createBody(b2_dynamicBody);
+    cache.addFixturesToBody(body, name);
+    return fixturesOf(*body);
+  };
+  EXPECT_EQ(fixturesFor("eight fixtures"), 8);
+  EXPECT_EQ(fixturesFor("sixteen polygons"), 16);
+  EXPECT_EQ(fixturesFor("seventeen polygons"), 0);
+  EXPECT_EQ(fixturesFor("seventeen in the last"), 0);
+  const b2Body* kept = world->GetBodyList();
+  cache.addFixturesToBody(world.createBody(b2_dynamicBody), "nine fixtures");
+  EXPECT_EQ(fixturesOf(*world->GetBodyList()), 1);
+  EXPECT_NE(world->GetBodyList(), kept);
+  EXPECT_EQ(world->GetBodyList()->GetFixtureList()->GetType(), b2Shape::e_circle);
+}
+
+// Below a square point, a shape is of no use, and its resistance to turning can be lost in floats.
+TEST_F(Physics, AShapeTooSmallToTouchIsSkippedAndNothingTurnsToNaN) {
+  const struct {
+    const char* name;
+    std::string fixture;
+    bool kept;
+  } kShapes[] = {
+      {"dust", circleFixture("3.2e-9"), false},
+      {"light dust", circleFixture("1e-8", "0.001"), false},
+      {"grain", circleFixture("0.55", "0.001"), false},
+      {"crumb", circleFixture("0.6", "0.001"), true},
+      {"splinter", polygonFixture(polygon({"0,0", "1.35,0", "0,1.35"}), {.density = "0.001"}), false},
+      {"chip", polygonFixture(polygon({"0,0", "1.5,0", "0,1.5"}), {.density = "0.001"}), true},
+  };
+  ShapeCache cache;
+  for (const auto& shape : kShapes) cache.addShapes(shapeFile(shape.fixture, shape.name));
+
+  PhysicsWorld world;
+  addEdgeFixture(*world.createBody(b2_staticBody), {0, 100}, {1024, 100});
+  std::vector<b2Body*> bodies;
+  for (const auto& shape : kShapes) {
+    b2Body* body = world.createBody(b2_dynamicBody, {100.f + 150 * bodies.size(), 110});
+    cache.addFixturesToBody(body, shape.name);
+    body->SetAngularVelocity(2);
+    EXPECT_EQ(fixturesOf(*body), shape.kept) << shape.name;
+    bodies.push_back(body);
+  }
+  run(world, 120);
+  for (std::size_t index = 0; index < bodies.size(); ++index) {
+    const b2Body& body = *bodies[index];
+    EXPECT_TRUE(body.GetPosition().IsValid() && std::isfinite(body.GetAngle()) &&
+                std::isfinite(body.GetAngularVelocity()))
+        << kShapes[index].name;
+  }
+}
+
+// Just inside and just outside each bound of what a fixture may be made of, and of how far it may reach.
+TEST_F(Physics, EachBoundOfAMaterialAndOfTheReachHoldsAtItsEdge) {
+  const auto triangle = [](Stuff stuff) { return polygonFixture(kTriangle, stuff); };
+  const struct {
+    const char* name;
+    std::string fixture;
+    bool kept;
+  } kFixtures[] = {
+      {"heaviest", triangle({.density = "10000"}), true},
+      {"too heavy", triangle({.density = "10001"}), false},
+      {"lightest", triangle({.density = "0.001"}), true},
+      {"too light", triangle({.density = "0.000999"}), false},
+      {"weightless", triangle({.density = "0"}), true},
+      {"less than weightless", triangle({.density = "-0.000001"}), false},
+      {"roughest", triangle({.friction = "100"}), true},
+      {"too rough", triangle({.friction = "100.01"}), false},
+      {"smooth", triangle({.friction = "0"}), true},
+      {"smoother than smooth", triangle({.friction = "-0.0001"}), false},
+      {"bounciest", triangle({.restitution = "1"}), true},
+      {"too bouncy", triangle({.restitution = "1.0001"}), false},
+      {"dead", triangle({.restitution = "0"}), true},
+      {"deader than dead", triangle({.restitution = "-0.0001"}), false},
+      {"farthest", polygonFixture(polygon({"0,0", "3200000,0", "0,32"})), true},
+      {"too far", polygonFixture(polygon({"0,0", "3200100,0", "0,32"})), false},
+      {"farthest down", polygonFixture(polygon({"0,0", "0,-3200000", "32,0"})), true},
+      {"too far down", polygonFixture(polygon({"0,0", "0,-3200100", "32,0"})), false},
+  };
+  ShapeCache cache;
+  for (const auto& fixture : kFixtures) cache.addShapes(shapeFile(fixture.fixture, fixture.name));
+  PhysicsWorld world;
+  for (const auto& fixture : kFixtures) {
+    b2Body* body = world.createBody(b2_dynamicBody);
+    cache.addFixturesToBody(body, fixture.name);
+    EXPECT_EQ(fixturesOf(*body), fixture.kept) << fixture.name;
+  }
 }
 
 TEST_F(Physics, ABoxFallsOntoAnEdgeAndItsContactEndsWithIt) {
