@@ -5,6 +5,9 @@ from .registry import ASSETS
 
 _POINTS_PER_METRE = 32
 _MOST_CORNERS = 8
+# Beyond these, the game counts a body as missing.
+_MOST_FIXTURES = 8
+_MOST_PIECES = 16
 _BODIES_BY_FILE = {}
 
 
@@ -57,6 +60,8 @@ def shape_body(file, name, outlines=(), circles=(), density=2, friction=.2, rest
                 for outline in outlines]
     fixtures += [dict(material, fixture_type="CIRCLE", circle=dict(radius=radius, position=_point_text(x, -y)))
                  for radius, x, y in circles]
+    if len(fixtures) > _MOST_FIXTURES or any(len(fixture.get("polygons", ())) > _MOST_PIECES for fixture in fixtures):
+        raise ValueError(f'"{name}" has more fixtures or pieces than the game takes')
     if bodies:
         del ASSETS[file]
     bodies[name] = dict(anchorpoint=_point_text(.5, .5), fixtures=fixtures)

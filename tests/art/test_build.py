@@ -123,6 +123,23 @@ class AssetBuild(TinySources, unittest.TestCase):
             self.assertNotEqual(self.build().returncode, 0)
             self.assertEqual(self.built(), {"good": "a"})
 
+    def test_a_body_of_more_parts_than_the_game_takes_is_refused(self):
+        """The game counts a body of more than 8 fixtures, or of an outline cut into more than 16 pieces, as missing."""
+        def saw(teeth):
+            return [(0, 0), *((100 - 100 * tooth / teeth - offset, -10 - 10 * (offset > 0))
+                              for tooth in range(teeth) for offset in (0, 50 / teeth)), (0, -10)]
+        for bodies, refused in [(f"circles=[(10, 0, 0)] * 7, outlines=[{saw(3)}]", None),
+                                ("circles=[(10, 0, 0)] * 9", '"thing" has more fixtures'),
+                                (f"outlines=[{saw(20)}]", '"thing" has more fixtures')]:
+            with self.subTest(bodies):
+                self.write("pond", f"from kit.bodies import shape_body\nshape_body('pond.plist', 'thing', {bodies})")
+                result = self.build()
+                if refused:
+                    self.assertIn(refused, result.stderr)
+                else:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(self.built()["pond.plist"].count("<key>fixture_type</key>"), 8)
+
 
 class AssetTarget(TinySources, unittest.TestCase):
     """The build's target, on a copy of the project with the tool and one tiny source."""
