@@ -1,5 +1,6 @@
 #include "Classes/minigames/MiniGameShell.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/app/Sound.h"
@@ -13,6 +14,9 @@ constexpr int kFrameZ = 50;
 constexpr int kRewardZ = 100;
 constexpr int kCountdownPictures = 4;
 constexpr char kPanelSound[] = "pop up_2.ogg";
+// The targets of a run lie between 15 and 200 points. Five figures leave a wide margin and fit the result's
+// plate with room to spare.
+constexpr int kMostPoints = 99999;
 
 void storeHelpWanted(const MiniGameEntry& entry, bool wanted) {
   settings().setBool(entry.helpKey, wanted);
@@ -107,11 +111,13 @@ void MiniGameShell::Open_Game_Complete(Freeze freeze) {
   if (parameters_.endsWithThud) audio().playEffect("character fall on floor.ogg");
   audio().playEffect(kPanelSound);
   // The record and the reward are stored at once and together; the coins only fly to the board afterwards.
-  const int highScore = std::max(scoreValue, settings().getInt(parameters_.highScoreKey));
+  // An edited or damaged file may hold anything.
+  const int stored = std::clamp(settings().getInt(parameters_.highScoreKey), 0, kMostPoints);
+  const int highScore = std::max(scoreValue, stored);
   const bool earned = targetMode_ && scoreValue >= parameters_.target;
   const int coinsBefore = QVRRewards::getCoins();
   settings().batch([&] {
-    if (highScore > settings().getInt(parameters_.highScoreKey)) {
+    if (highScore > stored) {
       settings().setInt(parameters_.highScoreKey, highScore);
       settings().flush();
     }

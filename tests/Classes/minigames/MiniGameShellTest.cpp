@@ -1,4 +1,6 @@
 // What every mini-game owes to its frame, tried on each of them.
+#include <ranges>
+
 #include "tests/support/MiniGameTest.h"
 
 namespace marrowpine::testing {
@@ -96,6 +98,39 @@ TEST_P(MiniGameShellTest, TheResultStandsStillAndOffersOnlyQuit) {
   quitGame();
   EXPECT_TRUE(showsMenu());
   EXPECT_THAT(loopingEffects(), IsEmpty());
+}
+
+// Each game takes one edge of the table. The record's plate holds five figures, and no run comes near them.
+TEST_P(MiniGameShellTest, ARecordFromAnEditedFileShowsWithinFiveFiguresOnItsPlate) {
+  const std::pair<const char*, std::optional<int>> kRecords[] = {
+      {"-7", std::nullopt}, {"99998", 99998},      {"99999", 99999},
+      {"100000", 99999},    {"2147483648", 99999}, {"99999999999", 99999},
+  };
+  const auto& [stored, shown] = kRecords[GetParam() - 1];
+  SCOPED_TRACE(stored);
+  restartFromFile(
+      {{"isGameLaunchFirstTime", "true"}, {"isRewardsOpenToday10", "true"}, {facts().highScoreKey, stored}});
+  startGame();
+  waitForGameOver();
+  const auto plates = all("GameOver_Score.png");
+
+  const auto plate = std::ranges::find_if(plates, [](const Seen& each) {
+    return each.box.contains({512, 315});
+  });
+  ASSERT_NE(plate, plates.end());
+  // Drawn last, over what the game leaves behind the panel.
+  const auto seen = labels();
+  const auto figures = seen | std::views::reverse;
+  const auto figure =
+      std::ranges::find_if(figures, [&](const Seen& each) { return plate->box.contains(each.centre()); });
+  ASSERT_NE(figure, figures.end());
+  EXPECT_EQ(figure->text, std::to_string(shown.value_or(score())));
+  EXPECT_GE(figure->painted.x, plate->box.x);
+  EXPECT_LE(figure->painted.right(), plate->box.right());
+  // Nothing was beaten, so the file keeps what it held.
+  if (shown) {
+    EXPECT_EQ(saved(facts().highScoreKey), stored);
+  }
 }
 
 TEST_P(MiniGameShellTest, ReturnsToTheMenuOverEachPausedHost) {
