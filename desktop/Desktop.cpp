@@ -107,50 +107,14 @@ void Desktop::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) director().input().backKey();
       break;
-    case SDL_MOUSEMOTION:
-      fingers_.mouseMoved(
-          PicturePlace::within(window_.mouseArea()).toDesign({event.motion.x, event.motion.y}));
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      handleButton(event.button);
-      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      handleTouch(event.tfinger);
-      break;
-  }
-}
-
-void Desktop::handleButton(const SDL_MouseButtonEvent& event) {
-  const PicturePlace picture = PicturePlace::within(window_.mouseArea());
-  const Point place{event.x, event.y};
-  const bool pressed = event.state == SDL_PRESSED;
-  // A press on a bar touches nothing.
-  if (pressed && !picture.contains(place)) return;
-  const Point point = picture.toDesign(place);
-  if (event.button == SDL_BUTTON_LEFT) {
-    pressed ? fingers_.leftPressed(point, SDL_GetModState() & KMOD_SHIFT) : fingers_.leftReleased();
-  } else if (event.button == SDL_BUTTON_RIGHT) {
-    pressed ? fingers_.rightPressed(point) : fingers_.rightReleased();
-  }
-}
-
-void Desktop::handleTouch(const SDL_TouchFingerEvent& event) {
-  // A touch pad reports its fingers too, but those only move the mouse.
-  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  // The place comes as a fraction of the window.
-  const engine::Surface window = window_.mouseArea();
-  const Point place{event.x * window.width, event.y * window.height};
-  const PicturePlace picture = PicturePlace::within(window);
-  const engine::Pointer finger{event.fingerId, picture.toDesign(place)};
-  if (event.type == SDL_FINGERDOWN) {
-    if (picture.contains(place)) fingers_.touchDown(finger);
-  } else if (event.type == SDL_FINGERMOTION) {
-    fingers_.touchMoved(finger);
-  } else {
-    fingers_.touchUp(finger.id);
+      // A touch pad reports its fingers too, but those only move the mouse.
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+      [[fallthrough]];
+    default:
+      windowInput_.handle(event, window_.mouseArea());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "desktop/Fingers.h"
 #include "desktop/Options.h"
 #include "desktop/Window.h"
+#include "desktop/WindowInput.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -33,8 +34,6 @@ class Desktop : private Host {
   std::string dataFolder() override { return options_.dataFolder; }
 
   void handle(const SDL_Event& event);
-  void handleButton(const SDL_MouseButtonEvent& event);
-  void handleTouch(const SDL_TouchFingerEvent& event);
   void waitInBackground();
   void advance(long steps);
   void draw();
@@ -46,6 +45,7 @@ class Desktop : private Host {
   engine::Renderer renderer_;
   engine::DrawList drawList_;
   Fingers fingers_;
+  WindowInput windowInput_{fingers_};
   engine::Ref<engine::Sprite> fingerMark_;
   OpenOverlay exitQuestion_;
   bool leaving_ = false;

@@ -38,12 +38,14 @@ void Fingers::leftReleased() {
 
 void Fingers::rightPressed(Point point) {
   if (down_.contains(kParked)) {
-    touchUp(kParked);
+    letParkedGo();
   } else if (multiTouch_) {
     touchDown({kParked, point});
     parkedFollowsMouse_ = true;
   }
 }
+
+void Fingers::letParkedGo() { touchUp(kParked); }
 
 void Fingers::mouseMoved(Point point) {
   point = keptInPicture(point);

@@ -16,7 +16,9 @@ class Fingers {
 
   void leftPressed(Point point, bool shift);
   void leftReleased();
+  // Lets the parked finger go if there is one, and otherwise parks one at `point`.
   void rightPressed(Point point);
+  void letParkedGo();
   void rightReleased() { parkedFollowsMouse_ = false; }
   void mouseMoved(Point point);
 

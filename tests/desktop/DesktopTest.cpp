@@ -8,6 +8,7 @@
 #include "desktop/FramePacer.h"
 #include "desktop/Options.h"
 #include "desktop/PicturePlace.h"
+#include "desktop/WindowInput.h"
 #include "engine/platform/Log.h"
 #include "tests/support/EngineFixture.h"
 
@@ -124,6 +125,100 @@ TEST_F(DesktopTest, AFingerThatSlidesOntoABarStaysAtThePicturesEdge) {
   EXPECT_EQ(felt(), "(0 768)");
   fingers.touchMoved({3, {1100, -5}});
   EXPECT_EQ(felt(), "(1024 0)");
+}
+
+// The window's events, in its own units from the top left corner.
+SDL_Event button(Uint32 type, Uint8 which, Point place) {
+  SDL_Event event{};
+  event.button.type = type;
+  event.button.button = which;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = static_cast<Sint32>(place.x);
+  event.button.y = static_cast<Sint32>(place.y);
+  return event;
+}
+
+SDL_Event motion(Point place) {
+  SDL_Event event{};
+  event.motion.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<Sint32>(place.x);
+  event.motion.y = static_cast<Sint32>(place.y);
+  return event;
+}
+
+// At a fraction of the window.
+SDL_Event touch(Uint32 type, SDL_FingerID id, Point fraction) {
+  SDL_Event event{};
+  event.tfinger.type = type;
+  event.tfinger.fingerId = id;
+  event.tfinger.x = fraction.x;
+  event.tfinger.y = fraction.y;
+  return event;
+}
+
+TEST_F(DesktopTest, TheMouseReachesThePictureThroughItsPlaceBetweenBarsAndStartsNothingOnABar) {
+  // The picture takes 200 to 1000 across and the whole height.
+  constexpr Surface kWide{1200, 600};
+  WindowInput window{fingers};
+  window.handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {300, 150}), kWide);
+  EXPECT_EQ(felt(), "(128 576)");
+  window.handle(motion({900, 450}), kWide);
+  EXPECT_EQ(felt(), "(896 192)");
+  window.handle(motion({1150, 650}), kWide);
+  EXPECT_EQ(felt(), "(1024 0)");
+  window.handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, {1150, 650}), kWide);
+  EXPECT_EQ(felt(), "");
+
+  SDL_SetModState(KMOD_LSHIFT);
+  window.handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {600, 300}), kWide);
+  SDL_SetModState(KMOD_NONE);
+  EXPECT_EQ(felt(), "(402 384)(622 384)");
+  window.handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, {600, 300}), kWide);
+
+  for (const Uint8 which : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+    window.handle(button(SDL_MOUSEBUTTONDOWN, which, {199, 300}), kWide);
+    window.handle(motion({300, 150}), kWide);
+    EXPECT_EQ(felt(), "") << int(which);
+    window.handle(button(SDL_MOUSEBUTTONUP, which, {300, 150}), kWide);
+  }
+  EXPECT_EQ(pad->cancelled, 0);
+}
+
+TEST_F(DesktopTest, ARightClickOnABarLetsTheParkedFingerGo) {
+  constexpr Surface kWide{1200, 600};
+  WindowInput window{fingers};
+  window.handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, {900, 450}), kWide);
+  window.handle(motion({900, 300}), kWide);
+  window.handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {900, 300}), kWide);
+  window.handle(motion({1100, 300}), kWide);
+  EXPECT_EQ(felt(), "(896 384)");
+
+  window.handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, {1100, 300}), kWide);
+  EXPECT_EQ(felt(), "") << "let go";
+  window.handle(motion({900, 300}), kWide);
+  window.handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {900, 300}), kWide);
+  EXPECT_EQ(felt(), "") << "and none parked in its place";
+  EXPECT_THAT(fingers.unseen(), IsEmpty());
+  EXPECT_EQ(pad->cancelled, 0) << "a finger let go ends as a lift, not a cancel";
+}
+
+TEST_F(DesktopTest, ATouchReachesThePictureThroughItsPlaceAndOneThatStartsOnABarTouchesNothing) {
+  // The picture takes 225 to 675 down and the whole width.
+  constexpr Surface kTall{600, 900};
+  WindowInput window{fingers};
+  window.handle(touch(SDL_FINGERDOWN, 4, {0.25, 0.3}), kTall);
+  EXPECT_EQ(felt(), "(256 691)");
+  window.handle(touch(SDL_FINGERMOTION, 4, {0.75, 0.6}), kTall);
+  EXPECT_EQ(felt(), "(768 230)");
+  window.handle(touch(SDL_FINGERMOTION, 4, {0.5, 0.95}), kTall);
+  EXPECT_EQ(felt(), "(512 0)");
+
+  window.handle(touch(SDL_FINGERDOWN, 5, {0.5, 0.1}), kTall);
+  window.handle(touch(SDL_FINGERMOTION, 5, {0.5, 0.5}), kTall);
+  EXPECT_EQ(felt(), "(512 0)") << "the touch on the bar is not a finger";
+  for (const SDL_FingerID id : {4, 5}) window.handle(touch(SDL_FINGERUP, id, {0.5, 0.5}), kTall);
+  EXPECT_EQ(felt(), "");
+  EXPECT_EQ(pad->cancelled, 0);
 }
 
 TEST(PicturePlaceTest, IsTheLargestOfTheGamesShapeCentredAndTakesPointsToTheDesign) {

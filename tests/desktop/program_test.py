@@ -246,6 +246,37 @@ class WideScreen(RealWindow):
         self.click(GLOBE)
         self.until("the languages", lambda: "Hide More" in self.log.read_text())
 
+    def test_drags_follow_the_picture_and_a_right_click_on_a_bar_lets_go(self):
+        """A left drag moves and ends where the picture has its points. A right drag's finger stays down after it
+        until the next right click, even one on a bar."""
+        (self.home / "saves").mkdir()
+        (self.home / "saves/settings.xml").write_text(
+            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')  # so no daily bonus is due
+        self.open_window("--fullscreen", "--verbose", "--data-dir", "saves")
+        self.size = (1920, 1080)
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        self.until("its picture", lambda: self.brightness(GLOBE) > 0)
+        aside = (800, 300)
+
+        def touches(phase):
+            """The design points of the touches of that phase so far, as the main screen logs them."""
+            return re.findall(rf"{phase}X =(\S+)\n.*{phase}Y =(\S+)\n", self.log.read_text())
+
+        def assert_near(logged, point):
+            self.assertEqual([round(float(axis)) for axis in logged], list(point))
+
+        for button in (1, 3):
+            moves = len(touches("Moved"))
+            self.xdotool("mousemove", *self.to_pixel(FELT), "mousedown", button, "mousemove", *self.to_pixel(aside),
+                         "mouseup", button)
+            assert_near(self.until("a move", lambda: touches("Moved")[moves:])[-1], aside)
+            if button == 1:
+                assert_near(self.until("its end", lambda: touches("Ended"))[-1], aside)
+        time.sleep(1)
+        self.assertEqual(len(touches("Ended")), 1, "the parked finger stays down")
+        self.xdotool("mousemove", 100, 540, "click", 3)
+        assert_near(self.until("the parked finger's end", lambda: touches("Ended")[1:])[-1], aside)
+
     def test_a_window_of_another_shape_frames_the_game(self):
         """Tall or wide, the window shows the whole game at its shape."""
         self.open_window()
