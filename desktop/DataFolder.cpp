@@ -1,5 +1,7 @@
 #include "desktop/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +10,11 @@
 #include <filesystem>
 
 namespace marrowpine {
+namespace {
+
+constexpr const char* kHoldFile = "marrowpine.lock";
+
+}  // namespace
 
 std::optional<std::string> cannotWriteIn(const std::string& folder) {
   std::error_code error;
@@ -26,6 +33,29 @@ std::optional<std::string> cannotWriteIn(const std::string& folder) {
   unlink(probe.c_str());
   if (!written) return std::strerror(reason);
   return std::nullopt;
+}
+
+FolderHold::FolderHold(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string path = (std::filesystem::path(folder) / kHoldFile).string();
+  // A link at the name is not followed, as it would make a file elsewhere. The lock goes with the last handle
+  // of the file, so none may pass to a program that this one starts.
+  file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file_ < 0 && errno == EACCES) file_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (file_ < 0) return;
+  int locked;
+  do {
+    locked = flock(file_, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return;
+  heldElsewhere_ = errno == EWOULDBLOCK;
+  ::close(file_);
+  file_ = -1;
+}
+
+FolderHold::~FolderHold() {
+  if (file_ >= 0) ::close(file_);
 }
 
 }  // namespace marrowpine

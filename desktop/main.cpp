@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +21,17 @@ int main(int count, char** arguments) {
     }
     if (options.verbose)
       engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    // Before the game reads the folder: a second program writes nothing to it, not even a damaged file set
+    // aside.
+    const FolderHold hold(options.dataFolder);
+    if (hold.heldElsewhere()) {
+      std::fprintf(stderr,
+                   "marrowpine: Marrowpine is already open with the progress in %s, so this one ends\n",
+                   options.dataFolder.c_str());
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marrowpine", "Marrowpine is already open",
+                               nullptr);
+      return EXIT_FAILURE;
+    }
     Desktop desktop(options);
     // The game goes on, but the player should know before playing.
     if (const auto reason = cannotWriteIn(options.dataFolder)) {

@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -65,7 +66,7 @@ class Refusals(ProgramTest):
                 self.assertIn(text, result.stdout)
 
 
-class RealWindow(ProgramTest):
+class WindowTest(ProgramTest):
     program = PROGRAM
     screen = "1280x1024"
 
@@ -73,7 +74,8 @@ class RealWindow(ProgramTest):
         """Starts an X server whose screen is a file."""
         super().setUp()
         server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.screen}x24", "-fbdir", self.home,
-                             "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset", *self.server_options()],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         self.log = self.home / "log"
 
@@ -140,6 +142,12 @@ class RealWindow(ProgramTest):
         """Clicks the left button at a design point."""
         self.xdotool("mousemove", *self.to_pixel(point), "click", 1)
 
+    def server_options(self):
+        """More options for the X server."""
+        return []
+
+
+class RealWindow(WindowTest):
     def test_plays_quietly_and_ends_on_a_signal(self):
         """Without a sound device or --verbose nothing is printed, and progress goes to the usual folder."""
         self.environment["XDG_DATA_HOME"] = str(self.home / "data")
@@ -286,6 +294,58 @@ class WideScreen(RealWindow):
                 self.assert_framed(place)
 
 
+class OneProgramPerFolder(WindowTest):
+    def server_options(self):
+        """Gives the server a font of the kind that message boxes ask for, with blank letters, as it has none."""
+        fonts = self.home / "fonts"
+        fonts.mkdir()
+        name = "-test-blank-medium-r-normal--16-120-100-100-c-80-iso8859-1"
+        letters = "".join(f"STARTCHAR c{code}\nENCODING {code}\nSWIDTH 480 0\nDWIDTH 8 0\nBBX 8 16 0 -4\nBITMAP\n"
+                          + "00\n" * 16 + "ENDCHAR\n" for code in range(32, 127))
+        (fonts / "blank.bdf").write_text(f"STARTFONT 2.1\nFONT {name}\nSIZE 12 100 100\nFONTBOUNDINGBOX 8 16 0 -4\n"
+                                         "STARTPROPERTIES 2\nFONT_ASCENT 12\nFONT_DESCENT 4\nENDPROPERTIES\n"
+                                         f"CHARS 95\n{letters}ENDFONT\n")
+        (fonts / "fonts.dir").write_text(f"1\nblank.bdf {name}\n")
+        return ["-fp", f"built-ins,{fonts}"]
+
+    def windows(self):
+        """Every window on the screen. A message box's name is one that a search by name does not read."""
+        return set(self.xdotool("search", "--onlyvisible", ".*").split())
+
+    def folder_now(self, folder):
+        """Every file of a folder, with what it holds and when it last changed."""
+        return {path.name: (path.read_bytes(), path.stat().st_mtime_ns) for path in folder.iterdir()}
+
+    def test_a_second_program_on_the_folder_writes_nothing_until_the_first_has_ended_however(self):
+        """The second one says so once, in a box and a line, and ends; after the first is killed, a third plays."""
+        saves = self.home / "saves"
+        first = self.start_game("--verbose", "--data-dir", saves)
+        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
+        # Held still, so that whatever changes in the folder is the second one's doing.
+        first.send_signal(signal.SIGSTOP)
+        self.addCleanup(first.kill)
+        before, windows = self.folder_now(saves), self.windows()
+        self.assertIn("settings.xml", before)
+
+        second = self.spawn([self.program, "--verbose", "--data-dir", saves], stderr=subprocess.PIPE, text=True)
+        box = self.until("a box", lambda: self.windows() - windows)
+        self.assertIsNone(second.poll(), "the box waits for the player")
+        self.xdotool("windowfocus", "--sync", box.pop(), "key", "Return")
+        self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
+        self.assertEqual(second.stderr.read(),
+                         f"marrowpine: Marrowpine is already open with the progress in {saves}, so this one ends\n")
+        self.assertEqual(self.folder_now(saves), before)
+
+        first.kill()
+        first.wait(PATIENCE_SECONDS)
+        self.until("the first window to go", lambda: self.windows() < windows)
+        third = self.start_game("--verbose", "--data-dir", saves)
+        self.until("the main screen again", lambda: "Mainscreen True" in self.log.read_text())
+        third.terminate()
+        self.assertEqual(third.wait(PATIENCE_SECONDS), 0)
+        self.assertNotIn("already open", self.log.read_text())
+
+
 class Installed(RealWindow):
     def setUp(self):
         """Installs the build into the empty home's own ~/.local."""
@@ -332,7 +392,8 @@ class Installed(RealWindow):
                     break
                 folder.rmdir()
         self.assertRegex(progress.read_text(), r'<value key="TotalCoins">4321</value>')
-        self.assertEqual([path for path in self.prefix.rglob("*") if path.is_file()], [progress])
+        self.assertEqual(sorted(path for path in self.prefix.rglob("*") if path.is_file()),
+                         [progress.parent / "marrowpine.lock", progress])
 
 
 if __name__ == "__main__":
