@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/audio/VorbisReader.h"
+#include "formats/OggPages.h"
 #include "fuzz/Input.h"
-#include "tests/support/OggPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string ogg = fuzz::text(data, size);
   for (std::size_t page = ogg.find("OggS"); page != std::string::npos; page = ogg.find("OggS", page + 1)) {
-    marrowpine::testing::stampPage(ogg, page);
+    formats::stampPage(ogg, page);
   }
   fuzz::asset(ogg, "input.ogg");
   if (const auto effect = engine::VorbisReader::open(engine::openAsset("input.ogg")))

@@ -14,8 +14,8 @@
 #include "engine/audio/VorbisReader.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
+#include "formats/OggPages.h"
 #include "tests/support/Harness.h"
-#include "tests/support/OggPages.h"
 
 namespace engine {
 namespace {
@@ -51,7 +51,7 @@ Heard analyse(const std::string& wave) {
   return heard;
 }
 
-using marrowpine::testing::stampPage;
+using formats::stampPage;
 
 // Writes the little-endian number into a page, and mends its checksum.
 void rewrite(std::string& ogg, std::size_t page, std::size_t offset, std::uint64_t value, int bytes) {

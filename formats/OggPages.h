@@ -1,11 +1,12 @@
 // Ogg pages carry a checksum, so whatever changes a page must mend it after, or the page is dropped unread.
+// The tests and the fuzz programs both alter sounds this way; the game itself never writes one.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-namespace marrowpine::testing {
+namespace formats {
 
 // CRC-32 of polynomial 0x04c11db7, unreflected, taken with the checksum zeroed. False, and nothing changed,
 // if the page runs past the end.
@@ -28,4 +29,4 @@ inline bool stampPage(std::string& ogg, std::size_t page) {
   return true;
 }
 
-}  // namespace marrowpine::testing
+}  // namespace formats
