@@ -15,8 +15,8 @@ namespace {
 // then take gigabytes.
 constexpr long kLowestRate = 8000;
 constexpr long kHighestRate = 192000;
-// No one read takes more than this, whatever the file claims to hold: at the highest rate in stereo, some
-// 23 MiB. The longest effect lasts a few seconds; music comes in small pieces.
+// No one read takes more than this, whatever the file claims to hold: at the highest rate in stereo, 23
+// million bytes, just under 22 MiB. The longest effect lasts under 5 s; music comes in small pieces.
 constexpr double kLongestRead = 30;
 // Samples are decoded into a buffer that doubles as it fills, from this many, so that it grows with what is
 // there rather than with what the file claims.
@@ -75,6 +75,10 @@ std::vector<std::int16_t> VorbisReader::read(double seconds, bool loop) {
     if (bytes > 0) {
       filled += static_cast<std::size_t>(bytes) / sizeof samples[0];
       justRewound = false;
+    } else if (bytes == OV_HOLE) {
+      // A page was lost or damaged. The decoder has taken up again after it, so the rest of the sound is
+      // still there; each hole uses up at least one page, so this ends with the file.
+      continue;
     } else if (bytes == 0 && loop && !justRewound && ov_pcm_seek(file_.get(), 0) == 0) {
       justRewound = true;
     } else {

@@ -22,6 +22,7 @@ class VorbisReader {
   // As the file claims, which may be far from what it holds.
   double seconds() const;
   // The next so many seconds, up to half a minute; less at the end, unless `loop` carries on from the start.
+  // What a lost or damaged page held is left out; after any other fault of the file, nothing more comes.
   std::vector<std::int16_t> read(double seconds, bool loop);
 
  private:
