@@ -1,10 +1,27 @@
 // Sounds, decoded whole as an effect is and in small pieces, looping, as music is. Each page's checksum is
 // mended first: a page that fails it is dropped unread, and so would nearly every change to the input be.
+// What the reader promises is checked too: one format for all that it gives, and never more than half a
+// minute of it at once.
 #include <string>
 
 #include "engine/audio/VorbisReader.h"
 #include "formats/OggPages.h"
 #include "fuzz/Input.h"
+
+namespace {
+
+constexpr double kLongestRead = 30;
+
+void read(engine::VorbisReader& reader, double seconds, bool loop) {
+  const int channels = reader.channels(), rate = reader.rate();
+  const std::size_t samples = reader.read(seconds, loop).size();
+  if (reader.channels() != channels || reader.rate() != rate || samples % channels != 0 ||
+      samples > static_cast<std::size_t>(kLongestRead * rate * channels)) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string ogg = fuzz::text(data, size);
@@ -13,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::asset(ogg, "input.ogg");
   if (const auto effect = engine::VorbisReader::open(engine::openAsset("input.ogg")))
-    effect->read(effect->seconds(), false);
+    read(*effect, effect->seconds(), false);
   if (const auto music = engine::VorbisReader::open(engine::openAsset("input.ogg"))) {
-    for (int piece = 0; piece < 4; ++piece) music->read(0.05, true);
+    for (int piece = 0; piece < 4; ++piece) read(*music, 0.05, true);
   }
   return 0;
 }
