@@ -32,6 +32,14 @@ constexpr std::size_t kMostRememberedLines = 512;
 // Twice as far as the widest ligature of our faces: no letter, mark or ligature reaches so far from its
 // origin, nor moves the next one so far.
 constexpr FT_Pos kFarthestReach = 16 * static_cast<FT_Pos>(kUnitsPerEm);
+// Our faces hold at most 803 glyphs (the CJK face); a glyph takes at most 132 points (Devanagari) and, in the
+// Arabic face, 5 parts in all, nested 3 deep. Loading a glyph costs in proportion to the points and parts
+// that it gathers, each part as often as it is used, so a face with any glyph far beyond these would make
+// every label slow to shape and to paint; it counts as missing.
+constexpr FT_Long kMostGlyphs = 4096;
+constexpr unsigned kMostPoints = 512;
+constexpr unsigned kMostParts = 16;
+constexpr unsigned kDeepestParts = 8;
 // No script needs more, and a face that makes more would make a label slow and its remembered lines large.
 constexpr std::size_t kMostGlyphsPerCharacter = 4;
 
@@ -52,6 +60,70 @@ void paintSpans(int y, int count, const FT_Span* spans, void* target) {
       *value = std::min(*value + span->coverage, 255);
   }
 }
+
+// What loading a glyph whole gathers.
+struct GlyphLoad {
+  unsigned points = 0;
+  unsigned parts = 0;
+  unsigned depth = 0;
+};
+
+// Reads each glyph of a face once without its parts, so that none is loaded whole before it is known to be
+// within the bounds. What the face claims of its largest glyphs is not taken on trust.
+class GlyphCensus {
+ public:
+  explicit GlyphCensus(FT_Face face) : face_(face) {}
+
+  bool allWithinBounds() {
+    if (face_->num_glyphs > kMostGlyphs) return false;
+    loads_.resize(static_cast<std::size_t>(face_->num_glyphs));
+    for (FT_UInt index = 0; index < loads_.size(); ++index) {
+      if (!loadOf(index, 0)) return false;
+    }
+    return true;
+  }
+
+ private:
+  // Null beyond the bounds. `nesting` counts the composites that hold this one as a part, and ends a loop.
+  std::optional<GlyphLoad> loadOf(FT_UInt index, unsigned nesting) {
+    if (nesting > kDeepestParts) return std::nullopt;
+    // A glyph that cannot be read, such as a part beyond the face's glyphs, costs nothing: it fails whole
+    // too.
+    if (index >= loads_.size()) return GlyphLoad{};
+    if (loads_[index]) return loads_[index];
+    if (FT_Load_Glyph(face_, index, kLoadFlags | FT_LOAD_NO_RECURSE)) return loads_[index] = GlyphLoad{};
+
+    const FT_GlyphSlot slot = face_->glyph;
+    GlyphLoad load{.points = static_cast<unsigned>(slot->outline.n_points)};
+    if (slot->format == FT_GLYPH_FORMAT_COMPOSITE) {
+      if (slot->num_subglyphs > kMostParts) return std::nullopt;
+      // Taken first, since reading a part reuses the slot.
+      std::vector<FT_UInt> parts;
+      for (FT_UInt part = 0; part < slot->num_subglyphs; ++part) {
+        FT_Int glyph = 0;
+        FT_UInt flags = 0;
+        FT_Int x = 0;
+        FT_Int y = 0;
+        FT_Matrix transform;
+        if (!FT_Get_SubGlyph_Info(slot, part, &glyph, &flags, &x, &y, &transform))
+          parts.push_back(static_cast<FT_UInt>(glyph));
+      }
+      for (const FT_UInt part : parts) {
+        const std::optional<GlyphLoad> loaded = loadOf(part, nesting + 1);
+        if (!loaded) return std::nullopt;
+        load.points += loaded->points;
+        load.parts += 1 + loaded->parts;
+        load.depth = std::max(load.depth, 1 + loaded->depth);
+        if (load.parts > kMostParts || load.points > kMostPoints) return std::nullopt;
+      }
+    }
+    if (load.points > kMostPoints || load.depth > kDeepestParts) return std::nullopt;
+    return loads_[index] = load;
+  }
+
+  FT_Face face_;
+  std::vector<std::optional<GlyphLoad>> loads_;
+};
 
 class Faces {
  public:
@@ -106,13 +178,15 @@ class Faces {
       for (FT_Face& face : faces_) {
         if (face) FT_Done_Face(std::exchange(face, nullptr));
       }
+      refused_ = {};
       remembered_.clear();
     }
   }
 
-  // Null if the file is missing.
+  // Null if the file is missing, or beyond the bounds; the latter is found and reported once for each folder.
   FT_Face open(Script script) {
     const auto index = static_cast<std::size_t>(script);
+    if (refused_[index]) return nullptr;
     FT_Face& face = faces_[index];
     if (face) return face;
     // Read whole, since no face is large, and kept as long as the face is open.
@@ -122,6 +196,13 @@ class Faces {
                            static_cast<FT_Long>(file->size()), 0, &face)) {
       reportMissing(kFaceFiles[index]);
       return face = nullptr;
+    }
+    if (!GlyphCensus(face).allWithinBounds()) {
+      FT_Done_Face(std::exchange(face, nullptr));
+      faceFiles_[index].reset();
+      refused_[index] = true;
+      reportMissing(kFaceFiles[index]);
+      return nullptr;
     }
     FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
     return face;
@@ -201,6 +282,7 @@ class Faces {
   FT_Library library_ = nullptr;
   std::array<FT_Face, kFaceFiles.size()> faces_{};
   std::array<std::optional<std::string>, kFaceFiles.size()> faceFiles_;
+  std::array<bool, kFaceFiles.size()> refused_{};
   unsigned folderChanges_ = 0;
   std::map<std::pair<std::u32string, bool>, ShapedLine> remembered_;
 };

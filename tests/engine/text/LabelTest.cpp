@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/text/BitmapLabel.h"
@@ -164,8 +165,40 @@ struct LatinFace {
     return *this;
   }
 
+  // Glyphs of the test's own in place of the face's, by their numbers; with a `count` above the face's, so
+  // many in all, the added ones empty. Our Latin face has short offsets.
+  LatinFace& redraw(const std::map<int, std::string>& glyphs, std::size_t count = 0) {
+    const std::size_t start = number(entry("glyf") + 8, 4);
+    const std::size_t offsets = number(entry("loca") + 8, 4);
+    const std::size_t own = number(entry("loca") + 12, 4) / 2 - 1;
+    std::string table;
+    std::string locations;
+    const auto locate = [&] {
+      locations += {static_cast<char>(table.size() >> 9), static_cast<char>(table.size() >> 1)};
+    };
+    for (std::size_t glyph = 0; glyph < std::max(count, own); ++glyph) {
+      locate();
+      const std::size_t from = glyph < own ? 2 * number(offsets + 2 * glyph, 2) : 0;
+      const std::size_t to = glyph < own ? 2 * number(offsets + 2 * glyph + 2, 2) : 0;
+      const auto found = glyphs.find(static_cast<int>(glyph));
+      table += found != glyphs.end() ? found->second : bytes.substr(start + from, to - from);
+      table.resize((table.size() + 1) / 2 * 2);
+    }
+    locate();
+    return set("maxp", 4, 0, static_cast<std::uint16_t>(std::max(count, own)))
+        .replace("glyf", table)
+        .replace("loca", locations);
+  }
+
   std::string bytes;
 };
+
+// Big-endian, as in a face.
+std::string numbers(std::initializer_list<int> values) {
+  std::string bytes;
+  for (const int value : values) bytes += {static_cast<char>(value >> 8), static_cast<char>(value)};
+  return bytes;
+}
 
 // A glyph substitution table that, in every script, makes `count` of each glyph `index`.
 std::string multiplying(std::uint16_t index, std::uint16_t count) {
@@ -188,26 +221,116 @@ std::string multiplying(std::uint16_t index, std::uint16_t count) {
   return table;
 }
 
-TEST_F(LabelTest, AFaceOfGlyphsFarBeyondAnyLetterIsLikeAMissingOne) {
-  const auto i = static_cast<std::uint16_t>(TextLayout("i", {}).glyphs.at(0).index);
-  const TextStyle style{.size = 60, .width = 300, .fit = {300, 80}, .outline = 2};
-  ownAsset(kFaceFiles[0]);
-  const TextLayout none("Hi", style);
-  ASSERT_THAT(std::exchange(missing, {}), ::testing::Contains("face-latin.ttf"));
+// A glyph of one contour of so many points, all at its origin.
+std::string contour(int points) {
+  std::string glyph = numbers({1, 0, 0, 0, 0, points - 1, 0});
+  for (int left = points; left > 0; left -= 256)
+    glyph += {'\x39', static_cast<char>(std::min(left, 256) - 1)};
+  return glyph;
+}
 
-  // Letters and advances of hundreds of ems, advances of 32 ems, and a thousand glyphs for a letter.
-  for (const LatinFace& face : {LatinFace().set("head", 18, 0, 16), LatinFace().set("hmtx", 0, 4, 0xffff),
-                                LatinFace().replace("GSUB", multiplying(i, 1000))}) {
+// A glyph made of `count` copies of glyph `part`.
+std::string composite(int part, int count) {
+  std::string glyph = numbers({-1, 0, 0, 0, 0});
+  for (int copy = 0; copy < count; ++copy) glyph += numbers({copy + 1 < count ? 0x22 : 0x02, part, 0});
+  return glyph;
+}
+
+// Lays out a line with our Latin face altered, beside what it is with no Latin face at all.
+class AlteredFaceTest : public LabelTest {
+ protected:
+  AlteredFaceTest() { EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("face-latin.ttf")); }
+
+  // Expects "Hi" laid out with the face to have so many glyphs and, with `absent`, that to be reported
+  // missing; a line left with no glyph is as it is with no face.
+  void expectLaidOut(const LatinFace& face, std::size_t glyphs, const char* absent) {
     std::ofstream(ownAsset(kFaceFiles[0]), std::ios::binary) << face.bytes;
     const TextLayout altered("Hi", style);
-    EXPECT_TRUE(altered.glyphs.empty());
-    EXPECT_EQ(altered.size, none.size);
-    EXPECT_EQ(altered.inkBox, none.inkBox);
-    EXPECT_THAT(std::exchange(missing, {}), ::testing::Contains("glyph U+0069"));
+    EXPECT_EQ(altered.glyphs.size(), glyphs);
+    const std::vector<std::string> reported = std::exchange(missing, {});
+    if (!absent) {
+      EXPECT_THAT(reported, ::testing::IsEmpty());
+      return;
+    }
+    EXPECT_THAT(reported, ::testing::Contains(absent));
+    // A face beyond a bound is reported once, however many lines are shaped.
+    EXPECT_LE(std::ranges::count(reported, "face-latin.ttf"), 1);
+    if (glyphs == 0) {
+      EXPECT_EQ(altered.size, none.size);
+      EXPECT_EQ(altered.inkBox, none.inkBox);
+    }
+  }
+
+  const TextStyle style{.size = 60, .width = 300, .fit = {300, 80}, .outline = 2};
+  // Our H and i, glyphs of one part, of 24 and 30 points, 1460 and 1560 units tall at 2048 units to the em.
+  const int h = static_cast<int>(TextLayout("H", {}).glyphs.at(0).index);
+  const int i = static_cast<int>(TextLayout("i", {}).glyphs.at(0).index);
+  // Glyphs of letters that no test writes and that are no part of another, to be made into others.
+  const std::vector<unsigned> spare = glyphsOf("abdfgjklq");
+  const TextLayout none = withNoLatinFace();
+
+ private:
+  TextLayout withNoLatinFace() {
+    ownAsset(kFaceFiles[0]);
+    return TextLayout("Hi", style);
+  }
+};
+
+TEST_F(AlteredFaceTest, AFaceOfGlyphsFarBeyondAnyLetterIsLikeAMissingOne) {
+  const struct {
+    const char* what;
+    LatinFace face;
+    std::size_t glyphs;
+    const char* missing;
+  } cases[] = {
+      {"letters and advances of hundreds of ems", LatinFace().set("head", 18, 0, 16), 0, "glyph U+0069"},
+      {"advances of 32 ems", LatinFace().set("hmtx", 0, 4, 0xffff), 0, "glyph U+0069"},
+      {"a thousand glyphs for a letter", LatinFace().replace("GSUB", multiplying(i, 1000)), 0,
+       "glyph U+0069"},
+  };
+  for (const auto& [what, face, glyphs, absent] : cases) {
+    SCOPED_TRACE(what);
+    expectLaidOut(face, glyphs, absent);
   }
   // The faces are opened again from the folder set last.
   setAssetFolder(marrowpine::testing::builtAssetFolder());
   EXPECT_EQ(TextLayout("Hi", style).glyphs.size(), 2u);
+}
+
+TEST_F(AlteredFaceTest, AFaceWithAGlyphOfFarMorePointsOrPartsThanOursIsMissing) {
+  // The letter i made of a chain of so many composites, each of the next, the last of an H.
+  const auto nested = [&](int depth) {
+    std::vector<int> chain{i};
+    chain.insert(chain.end(), spare.begin(), spare.begin() + depth - 1);
+    chain.push_back(h);
+    std::map<int, std::string> glyphs;
+    for (std::size_t link = 0; link + 1 < chain.size(); ++link)
+      glyphs[chain[link]] = composite(chain[link + 1], 1);
+    return glyphs;
+  };
+  const struct {
+    const char* what;
+    LatinFace face;
+    bool kept;
+  } cases[] = {
+      {"4096 glyphs", LatinFace().redraw({}, 4096), true},
+      {"4097 glyphs", LatinFace().redraw({}, 4097), false},
+      {"an i of 512 points", LatinFace().redraw({{i, contour(512)}}), true},
+      {"of 513 points", LatinFace().redraw({{i, contour(513)}}), false},
+      {"an i of 16 parts, each an H", LatinFace().redraw({{i, composite(h, 16)}}), true},
+      {"of 17 parts", LatinFace().redraw({{i, composite(h, 17)}}), false},
+      {"of 4 parts, each of 3 parts",
+       LatinFace().redraw({{i, composite(spare.at(0), 4)}, {spare.at(0), composite(h, 3)}}), true},
+      {"of 4 parts, each of 4 parts, 20 in all",
+       LatinFace().redraw({{i, composite(spare.at(0), 4)}, {spare.at(0), composite(h, 4)}}), false},
+      {"an i of parts nested 8 deep", LatinFace().redraw(nested(8)), true},
+      {"nested 9 deep", LatinFace().redraw(nested(9)), false},
+      {"an i made of itself", LatinFace().redraw({{i, composite(i, 1)}}), false},
+  };
+  for (const auto& [what, face, kept] : cases) {
+    SCOPED_TRACE(what);
+    expectLaidOut(face, kept ? 2 : 0, kept ? nullptr : "face-latin.ttf");
+  }
 }
 
 TEST_F(LabelTest, ABitmapLabelPlacesTheLettersOfItsFont) {
