@@ -29,9 +29,11 @@ constexpr int kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 // The CJK face comes in a regular weight only, and would look faint beside the bold ones.
 constexpr float kCjkThickening = 0.025f;
 constexpr std::size_t kMostRememberedLines = 512;
-// Twice as far as the widest ligature of our faces: no letter, mark or ligature reaches so far from its
-// origin, nor moves the next one so far.
-constexpr FT_Pos kFarthestReach = 16 * static_cast<FT_Pos>(kUnitsPerEm);
+// No glyph of our faces reaches farther from its origin than 1.88 em (one of the Arabic face) or advances
+// farther than 1.80 em, and the game's texts move none by more than 0.25 em. A glyph that reaches, moves or
+// is moved 4 em, over twice as far, was not made for a label; letters that reach 15 em make a screen of
+// labels take seconds to paint.
+constexpr FT_Pos kFarthestReach = 4 * static_cast<FT_Pos>(kUnitsPerEm);
 // Our faces hold at most 803 glyphs (the CJK face); a glyph takes at most 132 points (Devanagari) and, in the
 // Arabic face, 5 parts in all, nested 3 deep. Loading a glyph costs in proportion to the points and parts
 // that it gathers, each part as often as it is used, so a face with any glyph far beyond these would make

@@ -200,25 +200,24 @@ std::string numbers(std::initializer_list<int> values) {
   return bytes;
 }
 
-// A glyph substitution table that, in every script, makes `count` of each glyph `index`.
-std::string multiplying(std::uint16_t index, std::uint16_t count) {
-  std::string table;
-  const auto put = [&](std::initializer_list<std::uint16_t> numbers) {
-    for (const std::uint16_t number : numbers)
-      table += {static_cast<char>(number >> 8), static_cast<char>(number)};
-  };
+// A glyph substitution or positioning table whose one feature, in every script, applies a lookup of that type
+// and of that one subtable.
+std::string layoutTable(const char* feature, int type, const std::string& subtable) {
   // The version, and where the scripts, the features and the lookups begin.
-  put({1, 0, 10, 30, 44});
-  put({1});
-  table += "DFLT";
-  put({8, 4, 0, 0, 0xffff, 1, 0});
-  put({1});
-  table += "ccmp";
-  put({8, 0, 1, 0});
-  // One lookup, of one table that replaces one glyph by a sequence.
-  put({1, 4, 2, 0, 1, 8, 1, 8, 1, 14, 1, 1, index, count});
-  for (int copy = 0; copy < count; ++copy) put({index});
-  return table;
+  return numbers({1, 0, 10, 30, 44}) + numbers({1}) + "DFLT" + numbers({8, 4, 0, 0, 0xffff, 1, 0}) +
+         numbers({1}) + feature + numbers({8, 0, 1, 0}) + numbers({1, 4, type, 0, 1, 8}) + subtable;
+}
+
+// Makes `count` of glyph `index`.
+std::string multiplying(int index, int count) {
+  std::string sequence = numbers({1, 8, 1, 14, 1, 1, index, count});
+  for (int copy = 0; copy < count; ++copy) sequence += numbers({index});
+  return layoutTable("ccmp", 2, sequence);
+}
+
+// Moves glyph `index` so far right and up, in font units.
+std::string moving(int index, int right, int up) {
+  return layoutTable("kern", 1, numbers({1, 10, 3, right, up, 1, 1, index}));
 }
 
 // A glyph of one contour of so many points, all at its origin.
@@ -277,6 +276,7 @@ class AlteredFaceTest : public LabelTest {
 };
 
 TEST_F(AlteredFaceTest, AFaceOfGlyphsFarBeyondAnyLetterIsLikeAMissingOne) {
+  // A reach of 4 em is 8192 units.
   const struct {
     const char* what;
     LatinFace face;
@@ -285,6 +285,17 @@ TEST_F(AlteredFaceTest, AFaceOfGlyphsFarBeyondAnyLetterIsLikeAMissingOne) {
   } cases[] = {
       {"letters and advances of hundreds of ems", LatinFace().set("head", 18, 0, 16), 0, "glyph U+0069"},
       {"advances of 32 ems", LatinFace().set("hmtx", 0, 4, 0xffff), 0, "glyph U+0069"},
+      {"advances just short of 4 em", LatinFace().set("hmtx", 0, 4, 8191), 2, nullptr},
+      {"advances just beyond", LatinFace().set("hmtx", 0, 4, 8193), 0, "glyph U+0069"},
+      {"an i moved just short of 4 em both ways", LatinFace().replace("GPOS", moving(i, 8191, 8191)), 2,
+       nullptr},
+      {"moved just beyond, to the right", LatinFace().replace("GPOS", moving(i, 8193, 0)), 1, "glyph U+0069"},
+      {"moved just beyond, up", LatinFace().replace("GPOS", moving(i, 0, 8193)), 1, "glyph U+0069"},
+      // At 391 units to the em the i is 3.99 em tall, at 389 4.01 em. Both advance by nothing.
+      {"letters just short of 4 em", LatinFace().set("hmtx", 0, 2, 0).set("head", 18, 0, 391), 2, nullptr},
+      {"letters just beyond", LatinFace().set("hmtx", 0, 2, 0).set("head", 18, 0, 389), 1, "glyph U+0069"},
+      {"4 glyphs for each character", LatinFace().replace("GSUB", multiplying(i, 7)), 8, nullptr},
+      {"one more", LatinFace().replace("GSUB", multiplying(i, 8)), 0, "glyph U+0069"},
       {"a thousand glyphs for a letter", LatinFace().replace("GSUB", multiplying(i, 1000)), 0,
        "glyph U+0069"},
   };
