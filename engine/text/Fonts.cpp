@@ -173,7 +173,9 @@ class Faces {
 
  private:
   // The faces of the folder before are closed, and what was shaped with them is forgotten. Painting does not
-  // follow the folder, so that a label laid out before is painted with the faces that it was shaped with.
+  // follow the folder: a label laid out before it was set is painted with the faces that it was shaped with
+  // until the next line is shaped, and from then on with the same glyph numbers in the faces of the folder
+  // set last, which may be other letters or none. Those faces are within the bounds too.
   void followAssetFolder() {
     if (const unsigned changes = assetFolderChanges(); changes != folderChanges_) {
       folderChanges_ = changes;
