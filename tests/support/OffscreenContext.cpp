@@ -4,7 +4,12 @@
 #include <EGL/eglext.h>
 #include <png.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
+
+// After <cstdio>, which jpeglib.h needs but does not include.
+#include <jpeglib.h>
 
 namespace marrowpine::testing {
 
@@ -49,6 +54,32 @@ void writePng(const std::string& file, const engine::Pixels& pixels) {
   if (!png_image_write_to_file(&image, file.c_str(), false, pixels.rgba.data(), 0, nullptr)) {
     throw std::runtime_error("cannot write " + file + ": " + image.message);
   }
+}
+
+void writeJpeg(const std::string& file, unsigned width, unsigned height,
+               const std::function<engine::Colour(unsigned row)>& colourOfRow, bool progressive) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) throw std::runtime_error("cannot write " + file);
+  jpeg_error_mgr errors;
+  jpeg_compress_struct jpeg{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  jpeg_stdio_dest(&jpeg, out);
+  jpeg.image_width = width;
+  jpeg.image_height = height;
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  if (progressive) jpeg_simple_progression(&jpeg);
+  jpeg_start_compress(&jpeg, TRUE);
+  while (jpeg.next_scanline < height) {
+    std::vector<engine::Colour> row(width, colourOfRow(jpeg.next_scanline));
+    JSAMPROW bytes = &row[0].r;
+    jpeg_write_scanlines(&jpeg, &bytes, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::fclose(out);
 }
 
 }  // namespace marrowpine::testing

@@ -1,6 +1,7 @@
 // An OpenGL ES 2 context that needs no display, current on its thread for as long as it lives.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Picture.h"
@@ -26,5 +27,8 @@ class OffscreenContext {
 
 // Stores the bytes as they are. Throws std::runtime_error if the file cannot be written.
 void writePng(const std::string& file, const engine::Pixels& pixels);
+// A JPEG whose every row is of one colour, baseline unless asked otherwise.
+void writeJpeg(const std::string& file, unsigned width, unsigned height,
+               const std::function<engine::Colour(unsigned row)>& colourOfRow, bool progressive = false);
 
 }  // namespace marrowpine::testing

@@ -1,10 +1,6 @@
 #include <GLES2/gl2.h>
 
-#include <cstdio>
 #include <filesystem>
-
-// After <cstdio>, which jpeglib.h needs but does not include.
-#include <jpeglib.h>
 
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/RadialProgress.h"
@@ -25,26 +21,8 @@ int liveTextures() {
 
 // Red in its upper half, blue in its lower.
 void writeJpeg(const std::string& path, unsigned width, unsigned height) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  jpeg_error_mgr errors;
-  jpeg_compress_struct jpeg{};
-  jpeg.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&jpeg);
-  jpeg_stdio_dest(&jpeg, file);
-  jpeg.image_width = width;
-  jpeg.image_height = height;
-  jpeg.input_components = 3;
-  jpeg.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&jpeg);
-  jpeg_start_compress(&jpeg, TRUE);
-  while (jpeg.next_scanline < height) {
-    std::vector<Colour> row(width, jpeg.next_scanline < height / 2 ? kPureRed : kPureBlue);
-    JSAMPROW bytes = &row[0].r;
-    jpeg_write_scanlines(&jpeg, &bytes, 1);
-  }
-  jpeg_finish_compress(&jpeg);
-  jpeg_destroy_compress(&jpeg);
-  std::fclose(file);
+  marrowpine::testing::writeJpeg(path, width, height,
+                                 [height](unsigned row) { return row < height / 2 ? kPureRed : kPureBlue; });
 }
 
 TEST_F(RendererTest, AJpegStandsUprightAndOneCutShortIsReported) {
