@@ -7,9 +7,7 @@
 #include "jni/Stage.h"
 
 using namespace marrowpine;
-using engine::InputDispatcher;
 using engine::Pointer;
-using engine::Surface;
 
 namespace {
 
@@ -20,16 +18,11 @@ InputQueue inputQueue;
 // Never deleted: when the process ends, its GL context is gone and other threads may still be calling.
 Stage* stage = nullptr;
 
-void postFinger(void (InputDispatcher::*report)(Pointer), int id, engine::Point pixel) {
-  inputQueue.post([=](InputDispatcher& input, const Surface& surface) {
-    (input.*report)({id, surface.toDesign(pixel)});
-  });
-}
-
 // With their places still in pixels.
 std::vector<Pointer> readFingers(JNIEnv* env, jintArray ids, jfloatArray places) {
   if (!ids || !places) return {};
-  const jsize count = std::min(env->GetArrayLength(ids), env->GetArrayLength(places) / 2);
+  const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(places) / 2,
+                                static_cast<jsize>(InputQueue::kMostFingersMoved)});
   std::vector<Pointer> fingers;
   for (jsize index = 0; index < count; ++index) {
     jint id = 0;
@@ -89,28 +82,24 @@ JNIEXPORT void Java_com_quillfen_marrowpine_StageRenderer_enterForeground(JNIEnv
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerDown(JNIEnv*, jclass, jint id, jfloat x,
                                                                  jfloat y) {
-  postFinger(&InputDispatcher::pointerDown, id, {x, y});
+  inputQueue.fingerDown({id, {x, y}});
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingersMoved(JNIEnv* env, jclass, jintArray ids,
                                                                    jfloatArray places) {
-  inputQueue.post(
-      [fingers = readFingers(env, ids, places)](InputDispatcher& input, const Surface& surface) mutable {
-        for (Pointer& finger : fingers) finger.position = surface.toDesign(finger.position);
-        input.pointersMoved(fingers);
-      });
+  inputQueue.fingersMoved(readFingers(env, ids, places));
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  postFinger(&InputDispatcher::pointerUp, id, {x, y});
+  inputQueue.fingerUp({id, {x, y}});
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_fingerCancelled(JNIEnv*, jclass, jint id) {
-  inputQueue.post([id](InputDispatcher& input, const Surface&) { input.pointerCancelled(id); });
+  inputQueue.fingerCancelled(id);
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_backPressed(JNIEnv*, jclass) {
-  inputQueue.post([](InputDispatcher& input, const Surface&) { input.backKey(); });
+  inputQueue.backPressed();
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_StageView_tilted(JNIEnv*, jclass, jfloat right, jfloat up) {
@@ -122,6 +111,10 @@ JNIEXPORT void Java_com_quillfen_marrowpine_AndroidJNI_ScaleMyView(JNIEnv* env, 
 }
 
 JNIEXPORT void Java_com_quillfen_marrowpine_MessageBridge_receive(JNIEnv* env, jclass, jstring json) {
+  // Each of its UTF-16 units takes a byte at least, so it is dropped before it is copied.
+  if (json && static_cast<std::size_t>(env->GetStringLength(json)) > MessageBridge::kLongest) {
+    return MessageBridge::dropTooLong();
+  }
   MessageBridge::receive(toText(env, json));
 }
 

@@ -3,9 +3,11 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <utility>
 
+#include "Classes/bridge/DropNotice.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
@@ -21,10 +23,14 @@ struct Registration {
 
 std::vector<Registration> registrations;
 std::mutex inboxMutex;
-std::vector<std::string> inbox;
+std::deque<std::string> inbox;
+DropNotice drops(engine::format(
+    "Dropping the app's messages: more than %zu come between two frames, or they are longer than %zu bytes",
+    MessageBridge::kMostWaiting, MessageBridge::kLongest));
 
-std::vector<std::string> takeInbox() {
+std::deque<std::string> takeInbox() {
   const std::lock_guard lock(inboxMutex);
+  drops.frameEnded();
   return std::exchange(inbox, {});
 }
 
@@ -59,7 +65,17 @@ void dispatch(const std::string& text) {
 
 void MessageBridge::receive(std::string text) {
   const std::lock_guard lock(inboxMutex);
+  if (text.size() > kLongest) return drops.dropped();
+  if (inbox.size() == kMostWaiting) {
+    inbox.pop_front();
+    drops.dropped();
+  }
   inbox.push_back(std::move(text));
+}
+
+void MessageBridge::dropTooLong() {
+  const std::lock_guard lock(inboxMutex);
+  drops.dropped();
 }
 
 void MessageBridge::addHandler(std::string group, std::string name, engine::Node& target, Handler handler) {
@@ -75,7 +91,11 @@ void MessageBridge::deliver() {
 }
 
 void MessageBridge::reset() {
-  takeInbox();
+  {
+    const std::lock_guard lock(inboxMutex);
+    inbox.clear();
+    drops.reset();
+  }
   registrations.clear();
 }
 

@@ -65,7 +65,7 @@ TEST_F(BridgeTest, ATargetThatHasGoneIsNeitherKeptNorReached) {
 }
 
 TEST_F(BridgeTest, NoMessageFromAnotherThreadIsLost) {
-  constexpr int kMessages = 5000;
+  constexpr int kMessages = MessageBridge::kMostWaiting;
   listen("only");
   std::thread sender([] {
     for (int sent = 0; sent < kMessages; ++sent) MessageBridge::receive(kKnock);
@@ -74,6 +74,46 @@ TEST_F(BridgeTest, NoMessageFromAnotherThreadIsLost) {
   sender.join();
   step();
   EXPECT_EQ(calls.size(), kMessages);
+}
+
+TEST_F(BridgeTest, AFloodKeepsTheNewestMessagesAndIsLoggedOnce) {
+  MessageBridge::addHandler("only", "Knock", *director().runningScene(),
+                            [this](const std::string& parameters) { calls.push_back(parameters); });
+  const auto knock = [](int number) {
+    return format(R"({"calling_method_name": "Knock", "calling_method_params": %d})", number);
+  };
+  // Padded with spaces to a length.
+  const auto padded = [&](std::size_t length) {
+    std::string text = knock(-1);
+    text.insert(1, length - text.size(), ' ');
+    return text;
+  };
+  const auto flood = [&](int from) {
+    for (int number = from; number < from + 1000; ++number) message(knock(number));
+    step();
+    return std::exchange(calls, {});
+  };
+  ::testing::internal::CaptureStderr();
+  for (const int from : {0, 1000}) {
+    const Names heard = flood(from);
+    ASSERT_EQ(heard.size(), MessageBridge::kMostWaiting);
+    EXPECT_EQ(heard.front(), std::to_string(from + 1000 - MessageBridge::kMostWaiting));
+    EXPECT_EQ(heard.back(), std::to_string(from + 999));
+    // A pause shorter than a second is part of the same flood.
+    step(30);
+  }
+  message(padded(MessageBridge::kLongest));
+  message(padded(MessageBridge::kLongest + 1));
+  step();
+  EXPECT_THAT(calls, ElementsAre("-1")) << "the longest that is kept";
+  EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 1);
+
+  // Again once a second has passed without a drop.
+  calls.clear();
+  step(60);
+  ::testing::internal::CaptureStderr();
+  flood(0);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::StartsWith("Dropping the app's messages"));
 }
 
 TEST_F(BridgeTest, AViewScaleTakesEffectOnTheFrameThreadUnlessItIsNonsense) {

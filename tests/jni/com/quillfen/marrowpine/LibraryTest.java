@@ -3,8 +3,11 @@ package com.quillfen.marrowpine;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 /**
  * Plays the library as an app would. A process has one game, so it runs one trip.
@@ -19,6 +22,8 @@ public final class LibraryTest {
   private static final String EXIT_PAGE = "marrowpine.getInstance";
   private static final String MULTI_TOUCH_ON = "StageView.multitouchon";
   private static final String MULTI_TOUCH_OFF = "StageView.multitouchoff";
+  private static final long FLOOD_NANOSECONDS = 2_000_000_000L;
+  private static final long MOST_GROWTH_BYTES = 200L << 20;
   // Launched long ago, so no daily bonus is due whatever the date.
   private static final String SETTINGS = "<value key='isGameLaunchFirstTime'>true</value>";
 
@@ -40,6 +45,7 @@ public final class LibraryTest {
       case "Calls" -> calls();
       case "Surface" -> surface();
       case "IncompleteApp" -> incompleteApp();
+      case "Flood" -> flood();
       default -> throw new IllegalArgumentException(arguments[0]);
     }
     check(Files.readString(settingsFile).contains("isMainScreen"), "the settings are saved");
@@ -136,6 +142,66 @@ public final class LibraryTest {
 
     StageRenderer.surfaceResized(Tablet.WIDTH, Tablet.HEIGHT * 4);
     check(!isLit(tablet.look(), 0), "a taller surface has the picture higher up");
+  }
+
+  /**
+   * An app thread that calls as fast as it can, for a few seconds each way, while frames go on: what waits for
+   * the next frame is bounded, and the game plays on afterwards.
+   */
+  private static void flood() throws Exception {
+    final float feltX = Tablet.across(700);
+    final float feltY = Tablet.down(400);
+    int[] manyIds = new int[100_000];
+    float[] manyPlaces = new float[2 * manyIds.length];
+    for (int id = 0; id < manyIds.length; ++id) manyIds[id] = id;
+    Map<String, Runnable> floods = new LinkedHashMap<>();
+    floods.put("nothing", Thread::onSpinWait);
+    floods.put("finger-downs", () -> StageView.fingerDown(1, feltX, feltY));
+    floods.put("taps", () -> {
+      StageView.fingerDown(2, feltX, feltY);
+      StageView.fingerUp(2, feltX, feltY);
+    });
+    floods.put("moves of many fingers", () -> StageView.fingersMoved(manyIds, manyPlaces));
+    floods.put("tiny messages", () -> MessageBridge.receive("{}"));
+    String longMessage = " ".repeat(100_000);
+    floods.put("long messages", () -> MessageBridge.receive(longMessage));
+
+    tablet.play(7);
+    long before = residentBytes();
+    for (Map.Entry<String, Runnable> flood : floods.entrySet()) {
+      AtomicBoolean stop = new AtomicBoolean();
+      Thread sender = new Thread(() -> {
+        while (!stop.get()) flood.getValue().run();
+      });
+      sender.start();
+      long longestFrame = 0;
+      long end = System.nanoTime() + FLOOD_NANOSECONDS;
+      while (System.nanoTime() < end) {
+        long start = System.nanoTime();
+        tablet.play(0.05);
+        longestFrame = Math.max(longestFrame, System.nanoTime() - start);
+      }
+      stop.set(true);
+      sender.join();
+      long grown = residentBytes() - before;
+      System.out.printf("%s: the longest frame took %.0f ms; the process grew by %d MiB%n", flood.getKey(),
+          longestFrame / 1e6, grown >> 20);
+      check(grown < MOST_GROWTH_BYTES, flood.getKey() + " leave the process within its bound");
+    }
+
+    StageView.fingerUp(1, feltX, feltY);
+    tablet.play(1);
+    Calls.take();
+    tablet.tap(180, 714);
+    expectCalls("the mini-game menu after the floods", advertisement, OFF_MAIN_SCREEN, HIDE_MORE, advertisement);
+  }
+
+  /** The process's resident memory, which grows by gigabytes in seconds where what waits is unbounded. */
+  private static long residentBytes() throws Exception {
+    for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
+      if (line.startsWith("VmRSS:")) return Long.parseLong(line.replaceAll("\\D", "")) * 1024;
+    }
+    throw new IllegalStateException("no VmRSS");
   }
 
   /** Runs with an activity that lacks methods; here, those it has throw as well. */
