@@ -42,6 +42,8 @@ class Folder {
 };
 
 Folder currentFolder;
+// Told of one missing thing at a time, whichever thread found it.
+std::mutex listening;
 std::function<void(const std::string&)> missingListener;
 
 }  // namespace
@@ -105,10 +107,12 @@ std::optional<std::string> readAsset(const std::string& name) {
 
 void reportMissing(const std::string& what) {
   debugLog("Missing: %s", what);
+  const std::scoped_lock lock(listening);
   if (missingListener) missingListener(what);
 }
 
 void setMissingListener(std::function<void(const std::string&)> listener) {
+  const std::scoped_lock lock(listening);
   missingListener = std::move(listener);
 }
 

@@ -35,7 +35,7 @@ AssetFile openAsset(const std::string& folder, const std::string& name);
 bool requireAsset(const std::string& name);
 std::optional<std::string> readAsset(const std::string& name);
 
-// Logs that a file, a text or a glyph is missing, and tells the listener.
+// Logs that a file, a text or a glyph is missing, and tells the listener, which must report nothing itself.
 void reportMissing(const std::string& what);
 void setMissingListener(std::function<void(const std::string& what)> listener);
 

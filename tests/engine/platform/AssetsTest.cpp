@@ -142,5 +142,18 @@ TEST_F(AssetsTest, TheFolderCanChangeWhileOtherThreadsReadIt) {
   reader.join();
 }
 
+TEST_F(AssetsTest, ThreadsThatReportAtOnceAreEachHeard) {
+  constexpr int kThreads = 4;
+  constexpr int kReports = 20000;
+  std::vector<std::thread> reporters;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    reporters.emplace_back([] {
+      for (int report = 0; report < kReports; ++report) reportMissing("glyph U+0030");
+    });
+  }
+  for (std::thread& reporter : reporters) reporter.join();
+  EXPECT_EQ(std::exchange(missing, {}).size(), std::size_t{kThreads * kReports});
+}
+
 }  // namespace
 }  // namespace engine
