@@ -91,13 +91,13 @@ class AssetBuild(TinySources, unittest.TestCase):
         self.assertIn("screens.meadow and screens.pond", result.stderr)
 
     def path_without(self, hidden):
-        """A folder with every program on the path but the hidden ones."""
+        """A folder with the programs on the path but the hidden ones; with hidden None, an empty one."""
         folder = self.root / "bin"
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir()
         for tools in os.environ["PATH"].split(os.pathsep):
             for tool in Path(tools).glob("*"):
-                if not (hidden is all or tool.name in hidden or (folder / tool.name).exists()):
+                if hidden is not None and tool.name not in hidden and not (folder / tool.name).exists():
                     (folder / tool.name).symlink_to(tool)
         return str(folder)
 
@@ -105,14 +105,14 @@ class AssetBuild(TinySources, unittest.TestCase):
         """By the packages that give them, which are among those that playing installs."""
         play = set((PROJECT / ".ci/packages/play.txt").read_text().split())
         self.notes("pond", kept="a")
-        for hidden in [{"fluidsynth", "sox"}, all]:
+        for hidden in [{"fluidsynth", "sox"}, None]:
             with self.subTest(hidden=hidden):
                 result = self.build(self.path_without(hidden))
                 self.assertEqual((result.returncode, result.stdout, len(result.stderr.splitlines())), (1, "", 1))
                 named = result.stderr.split(": ")[-1].split()
                 self.assertLessEqual({"fluidsynth", "sox"}, set(named))
                 self.assertLessEqual(set(named), play)
-                if hidden is not all:
+                if hidden:
                     self.assertEqual(named, ["fluidsynth", "sox"])
                 self.assertFalse(self.out.exists())
 
@@ -142,7 +142,7 @@ class AssetBuild(TinySources, unittest.TestCase):
 
 
 class AssetTarget(TinySources, unittest.TestCase):
-    """The build's target, on a copy of the project with the tool and one tiny source."""
+    """The build's target, on a copy of the project with the tool and tiny sources."""
 
     def copy_project(self):
         """Lays out a new copy, with the tools that make pictures and sounds and a source for each of them."""
@@ -187,6 +187,7 @@ class AssetTarget(TinySources, unittest.TestCase):
                                  {"hello", "dot.jpg", "dot.png", "chime.ogg", "hello.ogg"})
                 self.assertEqual({path for path in self.files() - source if path.parts[0] != folder}, set())
                 self.assertEqual(set(outside.rglob("*")), {outside / "home", outside / "tmp"})
+
 
 if __name__ == "__main__":
     unittest.main()
