@@ -1,6 +1,8 @@
 #include "engine/storage/FileLayer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +32,35 @@ int FileLayer::rename(const std::string& from, const std::string& to) {
 }
 
 int FileLayer::remove(const std::string& path) { return ::unlink(path.c_str()); }
+
+int FileLayer::list(const std::string& folder, std::string_view prefix, std::vector<Entry>& entries) {
+  entries.clear();
+  DIR* const listing = ::opendir(folder.c_str());
+  if (!listing) return -1;
+  const auto read = [&] {
+    for (;;) {
+      errno = 0;
+      const dirent* found = ::readdir(listing);
+      if (!found) return errno == 0 ? 0 : -1;
+      const std::string_view name = found->d_name;
+      if (!name.starts_with(prefix)) continue;
+      struct stat status;
+      if (::fstatat(::dirfd(listing), found->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Gone since it was listed.
+        if (errno == ENOENT) continue;
+        return -1;
+      }
+      if (S_ISDIR(status.st_mode)) continue;
+      entries.push_back({std::string(name), std::chrono::seconds(status.st_mtim.tv_sec) +
+                                                std::chrono::nanoseconds(status.st_mtim.tv_nsec)});
+    }
+  };
+  const int listed = read();
+  const int error = errno;
+  ::closedir(listing);
+  errno = error;
+  return listed;
+}
 
 int FileLayer::syncFolder(const std::string& folder) {
   const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -5,15 +5,23 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class FileLayer {
  public:
+  // A name in a folder, and when what it names last changed.
+  struct Entry {
+    std::string name;
+    std::chrono::nanoseconds modified{};
+  };
+
   virtual ~FileLayer() = default;
 
   // The disk, shared by everyone.
@@ -27,6 +35,9 @@ class FileLayer {
   virtual int close(int file);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int remove(const std::string& path);
+  // Gives what the folder holds under names that start with `prefix`, but for folders. A link is taken for
+  // itself, not for what it leads to.
+  virtual int list(const std::string& folder, std::string_view prefix, std::vector<Entry>& entries);
   // Makes the folder's names last: a rename into it survives a power loss once this has returned 0.
   virtual int syncFolder(const std::string& folder);
 };

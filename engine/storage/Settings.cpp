@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -26,11 +31,27 @@ constexpr const char* kKeyAttribute = "key";
 constexpr std::size_t kLargestFile = 1 << 20;
 // A damaged file is kept as settings.xml.damaged, the one before it as .damaged-2, and so on; a device that
 // keeps failing does not fill up with them.
-constexpr int kDamagedCopiesKept = 3;
+constexpr std::size_t kDamagedCopiesKept = 3;
+constexpr const char* kDamagedSuffix = ".damaged";
 
-bool exists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+// The name of the copy-th newest damaged file, from 1.
+std::string asideName(std::size_t copy) {
+  const std::string first = std::string(kFileName) + kDamagedSuffix;
+  return copy == 1 ? first : first + "-" + std::to_string(copy);
+}
+
+// The number of a damaged copy by its name: 1 for settings.xml.damaged, n for settings.xml.damaged-n,
+// nothing for a name of another kind. Earlier versions of the game numbered them oldest first.
+std::optional<std::size_t> copyNumber(std::string_view name) {
+  const std::string first = asideName(1);
+  if (name == first) return 1;
+  if (!name.starts_with(first + "-")) return std::nullopt;
+  const std::string_view digits = name.substr(first.size() + 1);
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::size_t number = SIZE_MAX;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
 }
 
 std::string toXml(const std::map<std::string, std::string>& values) {
@@ -63,9 +84,19 @@ bool writeAll(FileLayer& files, int file, std::string_view bytes) {
   return true;
 }
 
-// True once the bytes are on the disk; otherwise errno tells why not.
+// Makes the file new, so that nothing already at its name is written through: neither a link nor a second
+// name of a file elsewhere, planted there, nor a pipe, nor what a kill left behind.
+int createNew(FileLayer& files, const std::string& path) {
+  constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  const int file = files.open(path, kNew);
+  if (file >= 0 || errno != EEXIST) return file;
+  if (files.remove(path) != 0 && errno != ENOENT) return -1;
+  return files.open(path, kNew);
+}
+
+// True once the bytes are on the disk in a new file; otherwise errno tells why not.
 bool writeDurably(FileLayer& files, const std::string& path, std::string_view bytes) {
-  const int file = files.open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+  const int file = createNew(files, path);
   if (file < 0) return false;
   if (!writeAll(files, file, bytes) || files.sync(file) != 0) {
     closeAfterFailure(files, file);
@@ -94,7 +125,7 @@ Settings::Settings(std::string folder, std::shared_ptr<FileLayer> files)
   }
 }
 
-std::string Settings::path() const { return std::filesystem::path(folder_) / kFileName; }
+std::string Settings::path() const { return inFolder(kFileName); }
 
 Settings::Reading Settings::read(std::string& bytes) const {
   bytes.clear();
@@ -130,24 +161,59 @@ bool Settings::parse(const std::string& bytes) {
   return !root.empty();
 }
 
-std::string Settings::asidePath(int copy) const {
-  return copy == 1 ? path() + ".damaged" : format("%s.damaged-%d", path(), copy);
+std::string Settings::inFolder(const std::string& name) const {
+  return std::filesystem::path(folder_) / name;
 }
 
 void Settings::setAside() {
-  // Copies beyond the kept ones, as an earlier version of the game left them, one more number each time.
-  for (int copy = kDamagedCopiesKept + 1; exists(asidePath(copy)); ++copy) files_->remove(asidePath(copy));
-  // Each older copy moves one number up, and the oldest kept one goes. Once the newest place is free, as
-  // after a try that could not move the file, nothing moves again.
-  if (exists(asidePath(1))) {
-    for (int copy = kDamagedCopiesKept - 1; copy >= 1; --copy)
-      files_->rename(asidePath(copy), asidePath(copy + 1));
+  damagedFileInPlace_ = !moveDamagedFileAside();
+  if (!damagedFileInPlace_) {
+    logError(format("Cannot make sense of %s; it is kept as %s", path(), inFolder(asideName(1))));
+  } else if (!std::exchange(setAsideFailed_, true)) {
+    // Every flush tries again, as a folder that could not be written may be so again.
+    logError(format("Cannot make sense of %s, nor set it aside: %s", path(), std::strerror(errno)));
   }
-  const std::string aside = asidePath(1);
-  damagedFileInPlace_ = files_->rename(path(), aside) != 0 && errno != ENOENT;
-  logError(damagedFileInPlace_
-               ? format("Cannot make sense of %s, nor set it aside: %s", path(), std::strerror(errno))
-               : format("Cannot make sense of %s; it is kept as %s", path(), aside));
+}
+
+bool Settings::moveDamagedFileAside() {
+  std::vector<FileLayer::Entry> copies;
+  if (files_->list(folder_, asideName(1), copies) != 0) return false;
+  std::erase_if(copies, [](const FileLayer::Entry& entry) { return !copyNumber(entry.name); });
+  // Newest first; of copies made at one moment, the one of the lower number, as this version names them.
+  std::ranges::sort(copies, [](const FileLayer::Entry& a, const FileLayer::Entry& b) {
+    if (a.modified != b.modified) return a.modified > b.modified;
+    return copyNumber(a.name) < copyNumber(b.name);
+  });
+  // The damaged file takes the first place, and the newest of the copies the places after it. Every other
+  // copy goes; one that cannot go now goes at the next set-aside, or is moved over.
+  std::vector<std::string> kept;
+  for (const FileLayer::Entry& copy : copies) {
+    if (kept.size() + 1 < kDamagedCopiesKept) {
+      kept.push_back(copy.name);
+    } else {
+      files_->remove(inFolder(copy.name));
+    }
+  }
+  const auto move = [&](std::string& name, const std::string& to) {
+    if (files_->rename(inFolder(name), inFolder(to)) != 0) return false;
+    name = to;
+    return true;
+  };
+  // From the last place to the first, so that no copy is moved over one that stays. A newer one that stands
+  // in the way first moves to a number that no copy had.
+  for (std::size_t index = kept.size(); index-- > 0;) {
+    const std::string place = asideName(index + 2);
+    if (kept[index] == place) continue;
+    for (std::size_t newer = 0; newer < index; ++newer) {
+      if (kept[newer] != place) continue;
+      std::size_t free = kDamagedCopiesKept + 1;
+      while (std::ranges::any_of(copies, [&](const auto& copy) { return copy.name == asideName(free); }))
+        ++free;
+      if (!move(kept[newer], asideName(free))) return false;
+    }
+    if (!move(kept[index], place)) return false;
+  }
+  return files_->rename(path(), inFolder(asideName(1))) == 0 || errno == ENOENT;
 }
 
 bool Settings::getBool(const std::string& key) const { return text(key) == "true"; }

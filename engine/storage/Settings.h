@@ -44,10 +44,14 @@ class Settings {
   std::string path() const;
   Reading read(std::string& bytes) const;
   bool parse(const std::string& bytes);
-  // Moves a damaged file out of the way, where someone may still rescue it, and keeps the newest few.
+  // Moves a damaged file out of the way, where someone may still rescue it, and logs what became of it.
   void setAside();
-  // Where the copy-th newest damaged file is kept, from 1.
-  std::string asidePath(int copy) const;
+  // Keeps the damaged file and the newest of the copies before it, by when each was last changed, and
+  // removes every other copy. Gives false, with errno telling why, when the file could not be moved; then
+  // every copy that should stay is still there.
+  bool moveDamagedFileAside();
+  // The path of a file in the folder.
+  std::string inFolder(const std::string& name) const;
   // Logs the first of a run of failed saves; a folder that cannot be written would fill the log otherwise.
   void saveFailed(const std::string& why);
 
@@ -56,6 +60,7 @@ class Settings {
   std::map<std::string, std::string> values_;
   bool changed_ = false;
   bool damagedFileInPlace_ = false;
+  bool setAsideFailed_ = false;
   bool unreadable_ = false;
   int batches_ = 0;
   bool flushHeldBack_ = false;

@@ -69,6 +69,10 @@ int FaultyFiles::remove(const std::string& path) {
   return next("remove " + nameOf(path)) ? refuse() : FileLayer::remove(path);
 }
 
+int FaultyFiles::list(const std::string& folder, std::string_view prefix, std::vector<Entry>& entries) {
+  return next("list") ? refuse() : FileLayer::list(folder, prefix, entries);
+}
+
 int FaultyFiles::syncFolder(const std::string& folder) {
   return next("sync folder") ? refuse() : FileLayer::syncFolder(folder);
 }

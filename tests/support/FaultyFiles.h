@@ -22,7 +22,8 @@ class FaultyFiles : public engine::FileLayer {
   void disarm() { arm(0, Fault::Fail); }
   // Whether the armed operation has come.
   bool struck() const { return struck_; }
-  // Every operation since arm(), by its name and the file's: "open settings.xml.new", "write", "sync folder".
+  // Every operation since arm(), by its name and the file's: "open settings.xml.new", "write", "list", "sync
+  // folder".
   const std::vector<std::string>& trace() const { return trace_; }
 
   int open(const std::string& path, int flags) override;
@@ -32,6 +33,7 @@ class FaultyFiles : public engine::FileLayer {
   int close(int file) override;
   int rename(const std::string& from, const std::string& to) override;
   int remove(const std::string& path) override;
+  int list(const std::string& folder, std::string_view prefix, std::vector<Entry>& entries) override;
   int syncFolder(const std::string& folder) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,6 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "tests/support/FaultyFiles.h"
@@ -162,6 +167,54 @@ TEST_F(SettingsTest, ARetryWritesAFlushThatFailedAtAnyOperationAndOtherwiseTouch
   }
 }
 
+// Left there by a kill, or put there by someone else: either way it is replaced rather than written through,
+// whichever operation fails on the way.
+TEST_F(SettingsTest, WhatIsFoundAtTheTemporaryFilesNameIsReplacedNotWrittenThrough) {
+  const fs::path outside = fs::path(home.path()) / "outside", nowhere = fs::path(home.path()) / "nowhere";
+  // What is outside the folder, which no save may change.
+  const auto outsideNow = [&] { return contentOf(outside) + (fs::exists(nowhere) ? " and more" : ""); };
+  const std::pair<const char*, std::function<void()>> kFinds[] = {
+      {"a link to a file outside", [&] { fs::create_symlink(outside, temporary); }},
+      {"a link to nothing", [&] { fs::create_symlink(nowhere, temporary); }},
+      {"a second name of a file outside", [&] { fs::create_hard_link(outside, temporary); }},
+      {"a file cut short", [&] { std::ofstream(temporary) << "<settings><val"; }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0); }},
+  };
+  for (const auto& [what, plant] : kFinds) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(what) + ", failed at " + std::to_string(nth));
+      saveCoins(7);
+      std::ofstream(outside) << "mine";
+      plant();
+      Settings settings(folder, files);
+      settings.setInt("TotalCoins", 8);
+      files->arm(nth, Fault::Fail);
+      CaptureStderr();
+      settings.flush();
+      const std::string log = GetCapturedStderr();
+      const bool struck = files->struck();
+      const std::vector<std::string> trace = files->trace();
+      EXPECT_EQ(outsideNow(), "mine");
+      EXPECT_EQ(log.empty(), !struck) << log;
+      EXPECT_THAT(savedCoins(), AnyOf(7, 8));
+
+      files->disarm();
+      settings.flush();
+      EXPECT_EQ(outsideNow(), "mine");
+      EXPECT_EQ(savedCoins(), 8);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+      fs::remove(outside);
+      fs::remove(nowhere);
+      if (struck) continue;
+      EXPECT_THAT(trace,
+                  ElementsAre("open settings.xml.new", "remove settings.xml.new", "open settings.xml.new",
+                              "write", "sync", "close", "rename settings.xml", "sync folder"));
+      break;
+    }
+  }
+}
+
 TEST_F(SettingsTest, AStopAtAnyFileOperationOfABatchLeavesAllOfItOrNone) {
   for (int nth = 1;; ++nth) {
     SCOPED_TRACE(nth);
@@ -296,6 +349,147 @@ TEST_F(SettingsTest, OnlyTheNewestThreeDamagedFilesAreKept) {
   EXPECT_EQ(contentOf(file.string() + ".damaged-3"), "<settings>23");
 }
 
+// Damaged copies as earlier games and failed starts left them. Each holds its age, so that what is kept
+// shows.
+struct Copy {
+  const char* name;
+  int minutesOld;
+};
+
+std::string madeAgo(int minutesOld) {
+  return "<settings>made " + std::to_string(minutesOld) + " minutes ago";
+}
+
+class DamagedCopiesTest : public SettingsTest {
+ protected:
+  static constexpr const char* kDamaged = "<settings";
+
+  void leave(std::initializer_list<Copy> copies) {
+    fs::create_directories(folder);
+    for (const auto& [name, minutesOld] : copies) {
+      std::ofstream(folder / name) << madeAgo(minutesOld);
+      fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
+    }
+    std::ofstream(file) << kDamaged;
+  }
+  // Every file of the folder by its name, with what it holds.
+  std::map<std::string, std::string> folderNow() const {
+    std::map<std::string, std::string> held;
+    for (const auto& entry : fs::directory_iterator(folder)) held[entry.path().filename()] = contentOf(entry);
+    return held;
+  }
+  // Whether each of the texts is in the folder, under whatever name.
+  bool holdsEach(std::initializer_list<std::string> texts) const {
+    std::multiset<std::string> held;
+    for (const auto& [name, text] : folderNow()) held.insert(text);
+    return std::ranges::all_of(texts, [&](const std::string& text) { return held.count(text) == 1; });
+  }
+};
+
+TEST_F(DamagedCopiesTest, TheNewestThreeAreKeptByAgeWhateverTheirNamesAndEveryOtherCopyGoes) {
+  const struct {
+    const char* what;
+    std::initializer_list<Copy> copies;
+    std::map<std::string, std::string> kept;
+  } kFolders[] = {
+      {"numbered oldest first, as an earlier game did",
+       {{"settings.xml.damaged", 250},
+        {"settings.xml.damaged-2", 240},
+        {"settings.xml.damaged-3", 230},
+        {"settings.xml.damaged-4", 220},
+        {"settings.xml.damaged-23", 30},
+        {"settings.xml.damaged-24", 20},
+        {"settings.xml.damaged-25", 10}},
+       {{"settings.xml.damaged-2", madeAgo(10)}, {"settings.xml.damaged-3", madeAgo(20)}}},
+      {"with gaps in the numbers",
+       {{"settings.xml.damaged-4", 30},
+        {"settings.xml.damaged-7", 5},
+        {"settings.xml.damaged-12", 15},
+        {"settings.xml.damaged-40", 100}},
+       {{"settings.xml.damaged-2", madeAgo(5)}, {"settings.xml.damaged-3", madeAgo(15)}}},
+      {"newest first",
+       {{"settings.xml.damaged", 1}, {"settings.xml.damaged-2", 2}, {"settings.xml.damaged-3", 3}},
+       {{"settings.xml.damaged-2", madeAgo(1)}, {"settings.xml.damaged-3", madeAgo(2)}}},
+      {"each in the other's place",
+       {{"settings.xml.damaged-2", 2}, {"settings.xml.damaged-3", 1}},
+       {{"settings.xml.damaged-2", madeAgo(1)}, {"settings.xml.damaged-3", madeAgo(2)}}},
+      {"beside files that are no copies",
+       {{"settings.xml.damaged-mine", 9}, {"notes", 8}, {"settings.xml.damaged-2", 7}},
+       {{"settings.xml.damaged-mine", madeAgo(9)},
+        {"notes", madeAgo(8)},
+        {"settings.xml.damaged-2", madeAgo(7)}}},
+  };
+  for (const auto& [what, copies, kept] : kFolders) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder);
+    leave(copies);
+    CaptureStderr();
+    EXPECT_EQ(Settings(folder).getInt("TotalCoins"), 0);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("it is kept as"));
+    std::map<std::string, std::string> expected = kept;
+    expected["settings.xml.damaged"] = kDamaged;
+    EXPECT_EQ(folderNow(), expected);
+  }
+}
+
+// A failed or a stopped operation may leave a copy that should go; never one less of those that should stay.
+TEST_F(DamagedCopiesTest, AFaultAtAnyOperationOfSettingAsideLosesNoCopyThatShouldStay) {
+  const struct {
+    const char* what;
+    std::initializer_list<Copy> copies;
+  } kFolders[] = {
+      {"newest first",
+       {{"settings.xml.damaged", 1},
+        {"settings.xml.damaged-2", 2},
+        {"settings.xml.damaged-3", 3},
+        {"settings.xml.damaged-4", 4}}},
+      {"in the other order, with gaps",
+       {{"settings.xml.damaged", 30},
+        {"settings.xml.damaged-2", 2},
+        {"settings.xml.damaged-3", 1},
+        {"settings.xml.damaged-5", 40},
+        {"settings.xml.damaged-9", 50}}},
+  };
+  for (const auto& [what, copies] : kFolders) {
+    std::vector<Copy> byAge(copies);
+    std::ranges::sort(byAge, {}, &Copy::minutesOld);
+    const std::map<std::string, std::string> tidy = {
+        {"settings.xml.damaged", kDamaged},
+        {"settings.xml.damaged-2", madeAgo(byAge[0].minutesOld)},
+        {"settings.xml.damaged-3", madeAgo(byAge[1].minutesOld)}};
+    for (const Fault fault : {Fault::Fail, Fault::Stop}) {
+      for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(std::string(what) + (fault == Fault::Stop ? ", stopped at " : ", failed at ") +
+                     std::to_string(nth));
+        fs::remove_all(folder);
+        leave(copies);
+        files->arm(nth, fault);
+        CaptureStderr();
+        std::optional<Settings> settings(std::in_place, folder, files);
+        GetCapturedStderr();
+        const bool struck = files->struck();
+        const std::string struckAt = struck ? files->trace().at(nth - 1) : "";
+        EXPECT_TRUE(holdsEach({kDamaged, madeAgo(byAge[0].minutesOld), madeAgo(byAge[1].minutesOld)}));
+
+        files->disarm();
+        if (fault == Fault::Stop) settings.emplace(folder, files);
+        settings->setInt("TotalCoins", 1);
+        CaptureStderr();
+        settings->flush();
+        GetCapturedStderr();
+        EXPECT_EQ(savedCoins(), 1);
+        std::map<std::string, std::string> now = folderNow();
+        now.erase("settings.xml");
+        // A copy whose removal failed is moved over, or goes at the next set-aside.
+        if (fault == Fault::Fail && struckAt.starts_with("remove ") && !tidy.contains(struckAt.substr(7)))
+          now.erase(struckAt.substr(7));
+        EXPECT_EQ(now, tidy);
+        if (!struck) break;
+      }
+    }
+  }
+}
+
 TEST_F(SettingsTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
   // So deep that the path has room for the temporary file's suffix, but not for the damaged one's.
   const std::size_t length = PATH_MAX - sizeof "/settings.xml.new";
@@ -308,9 +502,15 @@ TEST_F(SettingsTest, ADamagedFileThatCannotBeSetAsideIsNotOverwritten) {
 
   CaptureStderr();
   Settings settings(deep);
-  settings.setInt("TotalCoins", 1);
-  settings.flush();
-  EXPECT_THAT(GetCapturedStderr(), HasSubstr("nor set it aside"));
+  // As a child who goes to the background again and again.
+  for (int save = 0; save < 60; ++save) {
+    settings.setInt("TotalCoins", save);
+    settings.flush();
+    settings.retryFailedFlush();
+  }
+  const std::string log = GetCapturedStderr();
+  EXPECT_THAT(log, HasSubstr("nor set it aside"));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << "once a session:\n" << log;
   EXPECT_EQ(contentOf(deep + "/settings.xml"), "<damaged");
 }
 
