@@ -79,7 +79,7 @@ TEST_F(VorbisReaderTest, WhatFollowsALostOrDamagedPageIsStillRead) {
     EXPECT_GE(found - whole.begin(), last) << name;
     EXPECT_NE(found, whole.end()) << name;
 
-    // Music is read in small pieces, round and round.
+    // Music is read in small pieces, round and round: a twentieth of a second, rounded up to a sample.
     const auto music = open(name, bytes);
     std::size_t pieces = 0;
     while (pieces < 80 && music->read(0.05, true).size() == 1103) ++pieces;
@@ -134,6 +134,7 @@ TEST_F(VorbisReaderTest, ALoopComesRoundAsOftenAsOneReadAsksButNeverForASoundOfN
   const std::size_t sound = pages(tenth).at(2);
   std::string empty = tenth.substr(0, sound + 27);
   std::fill_n(&empty[sound + 6], 8, '\0');
+  // The page's count of segments: it holds no packet.
   empty.back() = 0;
   formats::stampPage(empty, sound);
   const auto nothing = open("nothing.ogg", empty);
