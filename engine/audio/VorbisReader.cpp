@@ -1,5 +1,6 @@
 #include "engine/audio/VorbisReader.h"
 
+#include <ogg/ogg.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -22,6 +23,33 @@ constexpr double kLongestRead = 30;
 // there rather than with what the file claims.
 constexpr std::size_t kGrowth = 1 << 16;
 
+// Whether every page that the decoder will take, as it takes them, belongs to the one stream that the first
+// begins. A chain could change the format on the way, and none of the game's sounds is one. The decoder's own
+// count of streams compares only the first with the last, and a page of another stream laid among the others
+// can leave it copying a negative length after a seek. This reads the file once, and puts it back at its
+// start.
+bool holdsOneStream(std::FILE* file) {
+  constexpr long kChunk = 1 << 16;
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  ogg_page page;
+  long pages = 0, serial = 0;
+  bool one = true;
+  while (one) {
+    const int found = ogg_sync_pageout(&sync, &page);
+    if (found > 0) {
+      if (pages++ == 0) serial = ogg_page_serialno(&page);
+      one = ogg_page_serialno(&page) == serial && (pages == 1 || !ogg_page_bos(&page));
+    } else if (found == 0) {
+      const std::size_t bytes = std::fread(ogg_sync_buffer(&sync, kChunk), 1, kChunk, file);
+      if (bytes == 0) break;
+      ogg_sync_wrote(&sync, static_cast<long>(bytes));
+    }
+  }
+  ogg_sync_clear(&sync);
+  return one && pages > 0 && std::fseek(file, 0, SEEK_SET) == 0;
+}
+
 // Interleaved signed 16-bit samples in the machine's order, as OpenAL takes them.
 long decode(OggVorbis_File* file, void* into, std::size_t bytes) {
   constexpr int kSampleBytes = sizeof(std::int16_t);
@@ -35,16 +63,13 @@ long decode(OggVorbis_File* file, void* into, std::size_t bytes) {
 std::unique_ptr<VorbisReader> VorbisReader::open(AssetFile source) {
   auto file = std::make_unique<OggVorbis_File>();
   // Once open, the decoder holds the file and closes it.
-  if (!source || ov_open(source.get(), file.get(), nullptr, 0) != 0) return nullptr;
+  if (!source || !holdsOneStream(source.get()) || ov_open(source.get(), file.get(), nullptr, 0) != 0)
+    return nullptr;
   source.release();
   std::unique_ptr<VorbisReader> reader(new VorbisReader(std::move(file)));
   OggVorbis_File* decoder = reader->file_.get();
   const vorbis_info& format = *ov_info(decoder, -1);
-  // A chain of streams could change the format on the way; none of the game's sounds is one.
-  if (format.channels > 2 || format.rate < kLowestRate || format.rate > kHighestRate ||
-      ov_streams(decoder) != 1) {
-    return nullptr;
-  }
+  if (format.channels > 2 || format.rate < kLowestRate || format.rate > kHighestRate) return nullptr;
   // The decoder sets itself up from the headers at the first read, which is where a damaged one shows.
   std::array<std::int16_t, 2048> first;
   if (decode(decoder, first.data(), sizeof first) < 0 || ov_pcm_seek(decoder, 0) != 0) return nullptr;

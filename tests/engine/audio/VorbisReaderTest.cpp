@@ -120,6 +120,14 @@ TEST_F(VorbisReaderTest, AChainOfStreamsIsRefusedWhetherOrNotItsFormatChanges) {
   };
   EXPECT_FALSE(open("same.ogg", tone + renumbered(tone))) << "two of one format";
   EXPECT_FALSE(open("changed.ogg", tone + renumbered(tune))) << "mono, then stereo at twice the rate";
+  // Between the headers and the sound, where a count of streams that compares the first with the last misses
+  // it.
+  const std::size_t sound = pages(tone).at(2);
+  EXPECT_FALSE(open("among.ogg", tone.substr(0, sound) + renumbered(tune) + tone.substr(sound)))
+      << "laid among";
+  EXPECT_FALSE(open("header.ogg", tone.substr(0, sound) + renumbered(tune).substr(0, pages(tune).at(1)) +
+                                      tone.substr(sound)))
+      << "one header page laid among";
 }
 
 TEST_F(VorbisReaderTest, ALoopComesRoundAsOftenAsOneReadAsksButNeverForASoundOfNothing) {
