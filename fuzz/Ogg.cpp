@@ -21,18 +21,29 @@ void read(engine::VorbisReader& reader, double seconds, bool loop) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string ogg = fuzz::text(data, size);
-  for (std::size_t page = ogg.find("OggS"); page != std::string::npos; page = ogg.find("OggS", page + 1)) {
-    formats::stampPage(ogg, page);
-  }
-  fuzz::asset(ogg, "input.ogg");
+void play() {
   if (const auto effect = engine::VorbisReader::open(engine::openAsset("input.ogg")))
     read(*effect, effect->seconds(), false);
   if (const auto music = engine::VorbisReader::open(engine::openAsset("input.ogg"))) {
     for (int piece = 0; piece < 4; ++piece) read(*music, 0.05, true);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string given = fuzz::text(data, size);
+  std::string ogg = given;
+  for (std::size_t page = ogg.find("OggS"); page != std::string::npos; page = ogg.find("OggS", page + 1)) {
+    formats::stampPage(ogg, page);
+  }
+  fuzz::asset(ogg, "input.ogg");
+  play();
+  // And as it came, if that differs: the pages that fail their checksums are dropped, and the decoder must
+  // make sense of the gaps.
+  if (ogg != given) {
+    fuzz::asset(given, "input.ogg");
+    play();
   }
   return 0;
 }

@@ -3,10 +3,13 @@
 
 - hole.ogg: a page of sound taken out of the middle, so that the pages on either side do not join;
 - chain.ogg: one stream, then a second of another serial number and format;
+- among.ogg: the pages of that second stream laid between the headers and the sound of the first;
 - long.ogg: longer than any one read may hold;
 - nothing.ogg: the headers, and then a last page that ends the sound before its first sample.
 
-Page checksums are left as they fall: the fuzz program mends each page's before it reads the input.
+Page checksums are left as they fall: the fuzz program reads each input with every page's mended, and as it is.
+among-damaged.ogg is kept as the fuzz program found it: a long sound with pages of two other streams laid among
+its own and some checksums broken, which once made the decoder copy a negative length after the rewind.
 """
 import os
 import subprocess
@@ -50,11 +53,13 @@ def main():
     tone = sound("-r 22050 -c 1", "0.4 sine 440 vol 0.5")
     tune = pages(sound("-r 44100 -c 2", "0.3 sine 300 vol 0.5"))
     serial = bytes([tone[14] ^ 1]) + tone[15:18]
-    write("chain.ogg", tone + b"".join(page[:14] + serial + page[18:] for page in tune))
+    other = b"".join(page[:14] + serial + page[18:] for page in tune)
+    write("chain.ogg", tone + other)
+    short = pages(tone)
+    write("among.ogg", b"".join(short[:2]) + other + b"".join(short[2:]))
 
     write("long.ogg", sound("-r 8000 -c 1", "31 sine 440 vol 0.5"))
 
-    short = pages(tone)
     end = bytearray(short[2][:HEADER])
     end[6:14] = bytes(8)
     end[HEADER - 1] = 0
