@@ -26,6 +26,8 @@ class Stage {
   void enterForeground();
 
  private:
+  void handOverInput();
+
   JavaHost host_;
   InputQueue& input_;
   GameApp app_;
@@ -33,6 +35,10 @@ class Stage {
   engine::DrawList drawList_;
   engine::Surface surface_;
   std::optional<std::chrono::nanoseconds> lastFrame_;
+  // What the engine holds of the app's input, and a cancel of every finger, until a step takes it. Until then
+  // input waits in the InputQueue, which bounds it, however many frames come without a step.
+  bool inputWaitsForStep_ = false;
+  bool cancelWaitsForStep_ = false;
 };
 
 }  // namespace marrowpine

@@ -24,6 +24,8 @@ public final class LibraryTest {
   private static final String MULTI_TOUCH_OFF = "StageView.multitouchoff";
   private static final long FLOOD_NANOSECONDS = 2_000_000_000L;
   private static final long MOST_GROWTH_BYTES = 200L << 20;
+  // Frames take milliseconds; where what waits is unbounded, the frame that plays it takes many seconds.
+  private static final long LONGEST_FRAME_NANOSECONDS = 1_000_000_000L;
   // Launched long ago, so no daily bonus is due whatever the date.
   private static final String SETTINGS = "<value key='isGameLaunchFirstTime'>true</value>";
 
@@ -146,7 +148,8 @@ public final class LibraryTest {
 
   /**
    * An app thread that calls as fast as it can, for a few seconds each way, while frames go on: what waits for
-   * the next frame is bounded, and the game plays on afterwards.
+   * the next frame is bounded, and the game plays on afterwards. So it is while the frames move no time on, or
+   * less than a step, or come in the background.
    */
   private static void flood() throws Exception {
     final float feltX = Tablet.across(700);
@@ -154,9 +157,10 @@ public final class LibraryTest {
     int[] manyIds = new int[100_000];
     float[] manyPlaces = new float[2 * manyIds.length];
     for (int id = 0; id < manyIds.length; ++id) manyIds[id] = id;
+    Runnable fingerDowns = () -> StageView.fingerDown(1, feltX, feltY);
     Map<String, Runnable> floods = new LinkedHashMap<>();
     floods.put("nothing", Thread::onSpinWait);
-    floods.put("finger-downs", () -> StageView.fingerDown(1, feltX, feltY));
+    floods.put("finger-downs", fingerDowns);
     floods.put("taps", () -> {
       StageView.fingerDown(2, feltX, feltY);
       StageView.fingerUp(2, feltX, feltY);
@@ -166,27 +170,31 @@ public final class LibraryTest {
     String longMessage = " ".repeat(100_000);
     floods.put("long messages", () -> MessageBridge.receive(longMessage));
 
+    final long step = Tablet.STEP_NANOSECONDS;
+    Runnable none = () -> {};
+    Map<String, Frames> framings = new LinkedHashMap<>();
+    framings.put("at one time", new Frames(none, () -> tablet.frameAfter(0), none));
+    framings.put("going back in time", new Frames(none, () -> tablet.frameAfter(-step), none));
+    framings.put("at 240 Hz", new Frames(none, () -> tablet.frameAfter(step / 4), none));
+    framings.put("in the background",
+        new Frames(StageRenderer::enterBackground, () -> tablet.frameAfter(3 * step), StageRenderer::enterForeground));
+    framings.put("each going to the background", new Frames(none, () -> {
+      StageRenderer.enterBackground();
+      tablet.frameAfter(3 * step);
+    }, StageRenderer::enterForeground));
+    framings.put("none, between going to the background and back", new Frames(none, () -> {
+      StageRenderer.enterBackground();
+      StageRenderer.enterForeground();
+    }, none));
+
     tablet.play(7);
     long before = residentBytes();
+    Frames playing = new Frames(none, () -> tablet.play(0.05), none);
     for (Map.Entry<String, Runnable> flood : floods.entrySet()) {
-      AtomicBoolean stop = new AtomicBoolean();
-      Thread sender = new Thread(() -> {
-        while (!stop.get()) flood.getValue().run();
-      });
-      sender.start();
-      long longestFrame = 0;
-      long end = System.nanoTime() + FLOOD_NANOSECONDS;
-      while (System.nanoTime() < end) {
-        long start = System.nanoTime();
-        tablet.play(0.05);
-        longestFrame = Math.max(longestFrame, System.nanoTime() - start);
-      }
-      stop.set(true);
-      sender.join();
-      long grown = residentBytes() - before;
-      System.out.printf("%s: the longest frame took %.0f ms; the process grew by %d MiB%n", flood.getKey(),
-          longestFrame / 1e6, grown >> 20);
-      check(grown < MOST_GROWTH_BYTES, flood.getKey() + " leave the process within its bound");
+      flood(flood.getKey(), flood.getValue(), playing, before);
+    }
+    for (Map.Entry<String, Frames> frames : framings.entrySet()) {
+      flood("finger-downs with frames " + frames.getKey(), fingerDowns, frames.getValue(), before);
     }
 
     StageView.fingerUp(1, feltX, feltY);
@@ -194,6 +202,40 @@ public final class LibraryTest {
     Calls.take();
     tablet.tap(180, 714);
     expectCalls("the mini-game menu after the floods", advertisement, OFF_MAIN_SCREEN, HIDE_MORE, advertisement);
+  }
+
+  /** How the renderer goes on meanwhile: a call first, one for each frame, one last. */
+  private record Frames(Runnable first, Runnable each, Runnable last) {}
+
+  /**
+   * Floods from an app thread while the frames go on, then plays what waits: neither the process nor any frame
+   * grows with the flood.
+   */
+  private static void flood(String name, Runnable call, Frames frames, long sizeBefore) throws Exception {
+    AtomicBoolean stop = new AtomicBoolean();
+    Thread sender = new Thread(() -> {
+      while (!stop.get()) call.run();
+    });
+    sender.start();
+    frames.first().run();
+    long longestFrame = 0;
+    long end = System.nanoTime() + FLOOD_NANOSECONDS;
+    while (System.nanoTime() < end) {
+      long start = System.nanoTime();
+      frames.each().run();
+      longestFrame = Math.max(longestFrame, System.nanoTime() - start);
+    }
+    frames.last().run();
+    stop.set(true);
+    sender.join();
+    long start = System.nanoTime();
+    tablet.play(0.05);
+    longestFrame = Math.max(longestFrame, System.nanoTime() - start);
+    long grown = residentBytes() - sizeBefore;
+    System.out.printf("%s: the longest frame took %.0f ms; the process grew by %d MiB%n", name, longestFrame / 1e6,
+        grown >> 20);
+    check(grown < MOST_GROWTH_BYTES, name + " leave the process within its bound");
+    check(longestFrame < LONGEST_FRAME_NANOSECONDS, name + " leave every frame within its bound");
   }
 
   /** The process's resident memory, which grows by gigabytes in seconds where what waits is unbounded. */

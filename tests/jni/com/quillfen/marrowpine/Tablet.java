@@ -9,7 +9,7 @@ final class Tablet {
   // Not the shape of the design space, so that a mistake in stretching shows.
   static final int WIDTH = 480;
   static final int HEIGHT = 300;
-  private static final long STEP_NANOSECONDS = 16_666_667;
+  static final long STEP_NANOSECONDS = 16_666_667;
   private long clock;
 
   /** Destroys the GL context, if there is one, and makes a new one current. */
@@ -38,10 +38,13 @@ final class Tablet {
 
   /** Draws a frame for every third step. */
   void play(double seconds) {
-    for (int step = 0; step < seconds * 60; step += 3) {
-      StageRenderer.drawFrame(clock += 3 * STEP_NANOSECONDS);
-      finishFrame();
-    }
+    for (int step = 0; step < seconds * 60; step += 3) frameAfter(3 * STEP_NANOSECONDS);
+  }
+
+  /** Draws a frame once the clock has moved on by that much, which may be nothing or less than nothing. */
+  void frameAfter(long nanoseconds) {
+    StageRenderer.drawFrame(clock += nanoseconds);
+    finishFrame();
   }
 
   /** Time passes and no frame is drawn. */
@@ -51,8 +54,7 @@ final class Tablet {
 
   /** The present frame, with no time passing. */
   byte[] look() {
-    StageRenderer.drawFrame(clock);
-    finishFrame();
+    frameAfter(0);
     return readPixels(WIDTH, HEIGHT);
   }
 
