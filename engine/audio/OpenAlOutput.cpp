@@ -1,4 +1,5 @@
-// Sound through OpenAL: effects are decoded once and cached, music is streamed.
+// Sound through OpenAL: effects are decoded once and cached, music is streamed. Both what was decoded and
+// what could not be belong to the asset folder, and are read again once it is set again.
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/audio/SoundOutput.h"
 #include "engine/audio/VorbisReader.h"
@@ -127,12 +129,6 @@ class Source {
   std::size_t nextPiece_ = 0;
 };
 
-std::unique_ptr<VorbisReader> openSound(const std::string& file) {
-  auto reader = VorbisReader::open(openAsset(file));
-  if (!reader) reportMissing(file);
-  return reader;
-}
-
 class OpenAlOutput : public SoundOutput {
  public:
   explicit OpenAlOutput(ALCcontext* context) : context_(context) { alcMakeContextCurrent(context); }
@@ -147,6 +143,7 @@ class OpenAlOutput : public SoundOutput {
   }
 
   void start(Voice voice, const Request& request) override {
+    followAssetFolder();
     if (request.music) {
       if (auto music = openSound(request.file)) addSource(voice, request).stream(std::move(music));
     } else if (auto buffer = effect(request.file)) {
@@ -166,7 +163,10 @@ class OpenAlOutput : public SoundOutput {
 
   bool alive(Voice voice) const override { return sources_.contains(voice) && sources_.at(voice).alive(); }
 
-  void preload(const std::string& file) override { effect(file); }
+  void preload(const std::string& file) override {
+    followAssetFolder();
+    effect(file);
+  }
 
   void update() override {
     for (auto& [voice, source] : sources_) source.refill();
@@ -189,12 +189,37 @@ class OpenAlOutput : public SoundOutput {
     return sources_.try_emplace(voice, request).first->second;
   }
 
-  // Null for a file that cannot be decoded.
+  void followAssetFolder() {
+    if (const unsigned changes = assetFolderChanges(); changes != folderChanges_) {
+      folderChanges_ = changes;
+      effects_.clear();
+      unreadable_.clear();
+    }
+  }
+
+  // Null, and reported, for a file that cannot be opened or decoded.
+  std::unique_ptr<VorbisReader> openSound(const std::string& file) {
+    if (!unreadable_.contains(file)) {
+      AssetFile asset = openAsset(file);
+      const bool found = asset != nullptr;
+      if (auto reader = VorbisReader::open(std::move(asset))) return reader;
+      if (found) unreadable_.insert(file);
+    }
+    reportMissing(file);
+    return nullptr;
+  }
+
+  // Null, and reported, for a file that cannot be decoded or holds no sound.
   std::shared_ptr<Buffer> effect(const std::string& file) {
     if (const auto cached = effects_.find(file); cached != effects_.end()) return cached->second;
     const auto reader = openSound(file);
+    if (!reader) return nullptr;
     auto buffer = std::make_shared<Buffer>();
-    if (!reader || !buffer->fill(*reader, reader->seconds(), false)) return nullptr;
+    if (!buffer->fill(*reader, reader->seconds(), false)) {
+      unreadable_.insert(file);
+      reportMissing(file);
+      return nullptr;
+    }
     trimCache();
     return effects_[file] = buffer;
   }
@@ -209,6 +234,12 @@ class OpenAlOutput : public SoundOutput {
 
   ALCcontext* context_;
   std::map<std::string, std::shared_ptr<Buffer>> effects_;
+  // Files of the folder that opened but could not be decoded, or held no sound. The decoder may lose a little
+  // memory on a damaged file each time it tries one, and a child may tap the same button for ever; such a
+  // file is silence until the folder is set again. Every name here was asked for and found in the folder, so
+  // there are never more of them than it holds.
+  std::set<std::string> unreadable_;
+  unsigned folderChanges_ = assetFolderChanges();
   // Oldest first, since voices count up.
   std::map<Voice, Source> sources_;
 };

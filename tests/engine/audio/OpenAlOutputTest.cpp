@@ -59,6 +59,9 @@ void rewrite(std::string& ogg, std::size_t page, std::size_t offset, std::uint64
   stampPage(ogg, page);
 }
 
+// The identification header fills the first page; its rate lies 12 bytes into the packet.
+constexpr std::size_t kRateOffset = 27 + 1 + 12;
+
 using marrowpine::testing::Names;
 
 class OpenAlOutputTest : public ::testing::Test {
@@ -80,6 +83,10 @@ class OpenAlOutputTest : public ::testing::Test {
     setAssetFolder(folder());
     output = openSoundDevice();
     ASSERT_TRUE(output);
+  }
+
+  static std::string contents(const std::string& file) {
+    return (std::ostringstream() << std::ifstream(folder() + "/" + file).rdbuf()).str();
   }
 
   static void makeSound(const char* name, const char* layout, const char* recipe) {
@@ -105,7 +112,7 @@ class OpenAlOutputTest : public ::testing::Test {
   Heard listen() {
     waitTenths(1);
     output.reset();
-    const Heard heard = analyse((std::ostringstream() << std::ifstream(folder() + "/out.wav").rdbuf()).str());
+    const Heard heard = analyse(contents("out.wav"));
     output = openSoundDevice();
     return heard;
   }
@@ -185,12 +192,10 @@ TEST_F(OpenAlOutputTest, AFloodOfEffectsSparesTheLoopsAndTheNewest) {
 }
 
 TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachOrCannotBeDecodedIsSilence) {
-  const std::string tone = (std::ostringstream() << std::ifstream(folder() + "/tone.ogg").rdbuf()).str();
-  // The identification header fills the first page; its rate lies 12 bytes into the packet.
-  constexpr std::size_t kRate = 27 + 1 + 12;
+  const std::string tone = contents("tone.ogg");
   for (const std::uint32_t rate : {2147483647u, 192001u, 7999u, 1u}) {
     std::string claim = tone;
-    rewrite(claim, 0, kRate, rate, 4);
+    rewrite(claim, 0, kRateOffset, rate, 4);
     std::ofstream(folder() + "/rate " + std::to_string(rate) + ".ogg") << claim;
   }
   // Every entry of the setup header's first codebook one bit long: a code that no decoder can be built from.
@@ -218,10 +223,62 @@ TEST_F(OpenAlOutputTest, AFileThatIsNoSoundOrClaimsARateOutOfReachOrCannotBeDeco
   EXPECT_EQ(missing, twice);
 }
 
+TEST_F(OpenAlOutputTest, ASoundThatCouldNotBeReadIsSilenceUntilTheFolderIsSetAgain) {
+  const std::string tone = contents("tone.ogg");
+  std::string unreadable = tone;
+  rewrite(unreadable, 0, kRateOffset, 1, 4);
+  // Decoded, but with nothing to play: the last page ends the sound before its first sample.
+  std::string empty = tone;
+  const std::size_t last = empty.rfind("OggS");
+  rewrite(empty, last, 6, 0, 8);
+  struct Case {
+    std::string file, damaged;
+    bool music;
+  };
+  const std::vector<Case> cases = {
+      {"effect.ogg", unreadable, false}, {"music.ogg", unreadable, true}, {"empty effect.ogg", empty, false}};
+  Names missing;
+  setMissingListener([&](const std::string& file) { missing.push_back(file); });
+  SoundOutput::Voice voice = 0;
+  const auto plays = [&](const Case& sound) {
+    output->start(++voice, {.file = sound.file, .music = sound.music, .loop = sound.music});
+    return output->alive(voice);
+  };
+  for (const Case& sound : cases) std::ofstream(folder() + "/" + sound.file) << sound.damaged;
+  for (const Case& sound : cases) {
+    EXPECT_FALSE(plays(sound)) << sound.file;
+    EXPECT_FALSE(plays(sound)) << sound.file;
+  }
+  for (const Case& sound : cases) std::ofstream(folder() + "/" + sound.file) << tone;
+  for (const Case& sound : cases)
+    EXPECT_FALSE(plays(sound)) << sound.file << " read again in the same folder";
+  setAssetFolder(folder());
+  for (const Case& sound : cases) EXPECT_TRUE(plays(sound)) << sound.file;
+  setMissingListener({});
+  Names thrice;
+  for (const Case& sound : cases) thrice.insert(thrice.end(), 3, sound.file);
+  std::ranges::sort(missing);
+  std::ranges::sort(thrice);
+  EXPECT_EQ(missing, thrice);
+}
+
+TEST_F(OpenAlOutputTest, AnEffectIsReadAgainOnceTheFolderIsSetAgain) {
+  makeSound("button.ogg", "-r 22050 -c 1", "0.4 sine 440 vol 0");
+  output->start(1, {.file = "button.ogg"});
+  waitFor(1);
+  makeSound("button.ogg", "-r 22050 -c 1", "0.4 sine 880 vol 0.5");
+  setAssetFolder(folder());
+  output->start(2, {.file = "button.ogg"});
+  waitFor(2);
+  const Heard heard = listen();
+  EXPECT_GT(heard.peak, 6000);
+  EXPECT_NEAR(heard.hertz, 880, 20);
+}
+
 TEST_F(OpenAlOutputTest, AFileThatClaimsBillionsOfSamplesGivesWhatItHolds) {
   // Long enough for two pages of sound: the length of the whole is taken from the last one's final sample.
   makeSound("hiss.ogg", "-r 22050 -c 1", "1 whitenoise vol 0.3");
-  const std::string hiss = (std::ostringstream() << std::ifstream(folder() + "/hiss.ogg").rdbuf()).str();
+  const std::string hiss = contents("hiss.ogg");
   const std::vector<std::int16_t> held = VorbisReader::open(openAsset("hiss.ogg"))->read(2, false);
   ASSERT_EQ(held.size(), 22050u);
   constexpr std::size_t kPosition = 6;
