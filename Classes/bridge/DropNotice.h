@@ -13,10 +13,10 @@ class DropNotice {
  public:
   explicit DropNotice(std::string line) : line_(std::move(line)) {}
 
-  void dropped() { ++dropped_; }
+  void dropped() { dropped_ = true; }
   // Once a frame.
   void frameEnded() {
-    if (std::exchange(dropped_, 0) == 0) {
+    if (!std::exchange(dropped_, false)) {
       if (quietFrames_ < kQuietFrames) ++quietFrames_;
       return;
     }
@@ -24,7 +24,7 @@ class DropNotice {
     quietFrames_ = 0;
   }
   void reset() {
-    dropped_ = 0;
+    dropped_ = false;
     quietFrames_ = kQuietFrames;
   }
 
@@ -32,7 +32,8 @@ class DropNotice {
   static constexpr int kQuietFrames = 60;
 
   std::string line_;
-  int dropped_ = 0;
+  // Whether any was dropped since the last frame: a count could overflow while no frame comes.
+  bool dropped_ = false;
   int quietFrames_ = kQuietFrames;
 };
 

@@ -37,6 +37,9 @@ void InputDispatcher::pointerUp(Pointer pointer) { queue_.push_back({Phase::Up, 
 void InputDispatcher::pointerCancelled(long id) { queue_.push_back({Phase::Cancel, {{id, {}}}}); }
 
 void InputDispatcher::cancelAllPointers() {
+  // A second cancel right behind the first has nothing left to cancel; an app that goes to the background
+  // again and again with no step between would otherwise pile them up.
+  if (!delivering_ && !queue_.empty() && queue_.back().phase == Phase::CancelAll) return;
   queue_.insert(delivering_ ? queue_.begin() : queue_.end(), {Phase::CancelAll});
 }
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Menu.h"
 #include "tests/support/EngineFixture.h"
@@ -121,6 +123,25 @@ TEST_F(InputTest, ALeavingSceneLosesItsFingersAndGetsItsOrderBack) {
   step();
   tap();
   EXPECT_THAT(take(), ElementsAre("push"));
+}
+
+// An app may go to the background and back again and again with no step between, and each time cancels every
+// finger: what waits for the step stays one cancel, and the fingers that were down hear of it once.
+TEST_F(InputTest, CancelsOfEveryFingerWithNothingBetweenWaitAsOne) {
+  input.pointerDown({1, {0, 5}});
+  step();
+  log.clear();
+#if !defined(__SANITIZE_ADDRESS__)
+  const std::size_t before = mallinfo2().uordblks;
+#endif
+  for (int time = 0; time < 1'000'000; ++time) input.cancelAllPointers();
+#if !defined(__SANITIZE_ADDRESS__)
+  // A million kept would take tens of megabytes.
+  EXPECT_LT(mallinfo2().uordblks - before, std::size_t{1} << 20);
+#endif
+  input.pointerDown({2, {0, 7}});
+  input.cancelAllPointers();
+  EXPECT_THAT(take(), ElementsAre("cancelled 0:5>5", "began 0:7>7", "cancelled 0:7>7"));
 }
 
 TEST_F(InputTest, TheBackKeyReachesEveryListenerInOrderEvenOnceRemoved) {
