@@ -231,15 +231,19 @@ class WideScreen(RealWindow):
         self.assertEqual(self.picture(), place)
         self.until(f"the picture at {place} between plain bars", lambda: self.framed(place))
 
-    def test_keeps_the_games_shape_between_plain_bars(self):
-        """At 4:3, as large as fits and centred; a click on a bar touches nothing, and one in the picture plays."""
+    def open_main_screen(self):
+        """Opens the game full-screen on its main screen, with no daily bonus due, and waits for its picture."""
         (self.home / "saves").mkdir()
         (self.home / "saves/settings.xml").write_text(
-            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')  # so no daily bonus is due
+            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')
         self.open_window("--fullscreen", "--verbose", "--data-dir", "saves")
         self.size = (1920, 1080)
         self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
         self.until("its picture", lambda: self.brightness(GLOBE) > 0)
+
+    def test_keeps_the_games_shape_between_plain_bars(self):
+        """At 4:3, as large as fits and centred; a click on a bar touches nothing, and one in the picture plays."""
+        self.open_main_screen()
         self.assert_framed((240, 0, 1440, 1080))
 
         # Where the globe would be if the game were stretched over the whole screen, and the other bar.
@@ -257,13 +261,7 @@ class WideScreen(RealWindow):
     def test_drags_follow_the_picture_and_a_right_click_on_a_bar_lets_go(self):
         """A left drag moves and ends where the picture has its points. A right drag's finger stays down after it
         until the next right click, even one on a bar."""
-        (self.home / "saves").mkdir()
-        (self.home / "saves/settings.xml").write_text(
-            '<settings><value key="isGameLaunchFirstTime">true</value></settings>')  # so no daily bonus is due
-        self.open_window("--fullscreen", "--verbose", "--data-dir", "saves")
-        self.size = (1920, 1080)
-        self.until("the main screen", lambda: "Mainscreen True" in self.log.read_text())
-        self.until("its picture", lambda: self.brightness(GLOBE) > 0)
+        self.open_main_screen()
         aside = (800, 300)
 
         def touches(phase):
