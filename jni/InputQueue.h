@@ -53,9 +53,15 @@ class InputQueue {
     tilt_ = gravity;
   }
 
-  void drainInto(engine::InputDispatcher& input, const engine::Surface& surface) {
+  // Once a frame: a flood is told of again only after a second's worth of frames without a drop. Going to the
+  // background hands over too, however often, and so is no frame.
+  void frameDrawn() {
     const std::lock_guard lock(mutex_);
     drops_.frameEnded();
+  }
+
+  void drainInto(engine::InputDispatcher& input, const engine::Surface& surface) {
+    const std::lock_guard lock(mutex_);
     for (Entry& entry : std::exchange(entries_, {})) {
       for (Pointer& finger : entry.fingers) finger.position = surface.toDesign(finger.position);
       switch (entry.kind) {

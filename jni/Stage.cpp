@@ -16,6 +16,7 @@ void Stage::drawFrame(std::chrono::nanoseconds time) {
   const double seconds =
       lastFrame_ ? std::chrono::duration<double>(time - *lastFrame_).count() : engine::kStepSeconds;
   lastFrame_ = time;
+  input_.frameDrawn();
   if (!inputWaitsForStep_) handOverInput();
   if (app_.advance(std::max(seconds, 0.0)) > 0) inputWaitsForStep_ = cancelWaitsForStep_ = false;
   engine::director().draw(drawList_);

@@ -45,6 +45,7 @@ class InputQueueTest : public EngineFixture {
   }
   // A frame: what waits is handed over, and a step delivers it.
   Log frame() {
+    queue.frameDrawn();
     queue.drainInto(director().input(), {1024, 768});
     step();
     return std::exchange(heard, {});
@@ -121,6 +122,18 @@ TEST_F(InputQueueTest, AFloodKeepsTheNewestWholeTouchesAndLogsOnce) {
   EXPECT_EQ(keys.size(), InputQueue::kMostWaiting);
   EXPECT_THAT(keys, ::testing::Each("back"));
   EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
+
+  // Hand-overs on going to the background are no frames, however many come between the bursts of a flood: it
+  // is still the one flood.
+  CaptureStderr();
+  engine::InputDispatcher letGo;
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int quiet = 0; quiet < 60; ++quiet) queue.drainInto(letGo, {1024, 768});
+    for (int key = 0; key < 300; ++key) queue.backPressed();
+    queue.drainInto(letGo, {1024, 768});
+  }
+  frame();
+  EXPECT_EQ(GetCapturedStderr(), "");
 }
 
 TEST_F(InputQueueTest, RepeatedLiftsOfAHeldFingerCannotCrowdOutTheRest) {
