@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TouchNotes.h"
 
 namespace marrowpine {
 namespace {
@@ -12,30 +13,18 @@ using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 using Log = std::vector<std::string>;
 
-// Notes what a level would hear, with the places in design points.
-struct Listener : Layer {
-  explicit Listener(Log& log) : log(log) {
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-  }
-  void note(const char* what, Touches touches) {
-    std::string line = what;
-    for (const Touch& touch : touches)
-      line += format(" %d:%.0f,%.0f", touch.id, touch.position.x, touch.position.y);
-    log.push_back(line);
-  }
-  void touchesBegan(Touches touches) override { note("began", touches); }
-  void touchesMoved(Touches touches) override { note("moved", touches); }
-  void touchesEnded(Touches touches) override { note("ended", touches); }
-  void touchesCancelled(Touches touches) override { note("cancelled", touches); }
-  void backKeyPressed() override { log.push_back("back"); }
-
-  Log& log;
-};
+// What waits between two frames: over a second of ten fingers tapping ten times a second, with their moves
+// folded.
+constexpr std::size_t kMostWaiting = 256;
 
 class InputQueueTest : public EngineFixture {
  protected:
-  InputQueueTest() { stage->add(make<Listener>(heard)); }
+  // Notes what a level would hear, with the places in design points.
+  InputQueueTest() {
+    stage->add(make<TouchNotes>(heard, [](const Touch& touch) {
+      return format("%d:%.0f,%.0f", touch.id, touch.position.x, touch.position.y);
+    }));
+  }
 
   // The app's pixels on a surface of the design's size, whose y runs down.
   static Pointer finger(long id, Point design) { return {id, {design.x, kWindowSize.height - design.y}}; }
@@ -87,8 +76,8 @@ TEST_F(InputQueueTest, AFloodKeepsTheNewestWholeTouchesAndLogsOnce) {
     queue.fingerUp(finger(4, {650, 650}));
     queue.backPressed();
     const Log first = frame();
-    ASSERT_LE(first.size(), InputQueue::kMostWaiting);
-    EXPECT_GE(first.size(), InputQueue::kMostWaiting * 3 / 4);
+    ASSERT_LE(first.size(), kMostWaiting);
+    EXPECT_GE(first.size(), kMostWaiting * 3 / 4);
     if (flood == 0) {
       EXPECT_EQ(first.front(), "ended 0:500,500");
     }
@@ -119,7 +108,7 @@ TEST_F(InputQueueTest, AFloodKeepsTheNewestWholeTouchesAndLogsOnce) {
   CaptureStderr();
   for (int key = 0; key < 60; ++key) queue.backPressed();
   const Log keys = frame();
-  EXPECT_EQ(keys.size(), InputQueue::kMostWaiting);
+  EXPECT_EQ(keys.size(), kMostWaiting);
   EXPECT_THAT(keys, ::testing::Each("back"));
   EXPECT_EQ(std::ranges::count(GetCapturedStderr(), '\n'), 1);
 
@@ -134,6 +123,19 @@ TEST_F(InputQueueTest, AFloodKeepsTheNewestWholeTouchesAndLogsOnce) {
   }
   frame();
   EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+// A device reports ten fingers at most, so a move counts its first 16, however long the app's arrays are.
+TEST_F(InputQueueTest, AMoveCountsItsFirstSixteenFingers) {
+  queue.fingerDown(finger(100, {500, 500}));
+  frame();
+  for (const auto& [before, heardToo] : {std::pair{15, true}, {16, false}}) {
+    std::vector<Pointer> moved;
+    for (long id = 0; id < before; ++id) moved.push_back(finger(id, {1, 1}));
+    moved.push_back(finger(100, {600, 500}));
+    queue.fingersMoved(moved);
+    EXPECT_EQ(frame(), heardToo ? Log{"moved 0:600,500"} : Log{}) << before << " fingers before it";
+  }
 }
 
 TEST_F(InputQueueTest, RepeatedLiftsOfAHeldFingerCannotCrowdOutTheRest) {

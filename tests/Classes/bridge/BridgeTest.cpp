@@ -76,6 +76,11 @@ TEST_F(BridgeTest, NoMessageFromAnotherThreadIsLost) {
   EXPECT_EQ(calls.size(), kMessages);
 }
 
+// The app sends a message when an advertisement closes, one or two a frame, and the one that the game takes
+// is 45 bytes long: these keep a wide margin, and no more.
+constexpr std::size_t kMostWaiting = 64;
+constexpr std::size_t kLongest = 4096;
+
 TEST_F(BridgeTest, AFloodKeepsTheNewestMessagesAndIsLoggedOnce) {
   MessageBridge::addHandler("only", "Knock", *director().runningScene(),
                             [this](const std::string& parameters) { calls.push_back(parameters); });
@@ -96,14 +101,14 @@ TEST_F(BridgeTest, AFloodKeepsTheNewestMessagesAndIsLoggedOnce) {
   ::testing::internal::CaptureStderr();
   for (const int from : {0, 1000}) {
     const Names heard = flood(from);
-    ASSERT_EQ(heard.size(), MessageBridge::kMostWaiting);
-    EXPECT_EQ(heard.front(), std::to_string(from + 1000 - MessageBridge::kMostWaiting));
+    ASSERT_EQ(heard.size(), kMostWaiting);
+    EXPECT_EQ(heard.front(), std::to_string(from + 1000 - kMostWaiting));
     EXPECT_EQ(heard.back(), std::to_string(from + 999));
     // A pause shorter than a second is part of the same flood.
     step(30);
   }
-  message(padded(MessageBridge::kLongest));
-  message(padded(MessageBridge::kLongest + 1));
+  message(padded(kLongest));
+  message(padded(kLongest + 1));
   step();
   EXPECT_THAT(calls, ElementsAre("-1")) << "the longest that is kept";
   EXPECT_EQ(std::ranges::count(::testing::internal::GetCapturedStderr(), '\n'), 1);

@@ -112,6 +112,7 @@ TEST_P(MiniGameShellTest, ARecordFromAnEditedFileShowsWithinFiveFiguresOnItsPlat
       {{"isGameLaunchFirstTime", "true"}, {"isRewardsOpenToday10", "true"}, {facts().highScoreKey, stored}});
   startGame();
   waitForGameOver();
+  snapshot(std::string("record-") + stored);
   const auto plates = all("GameOver_Score.png");
 
   const auto plate = std::ranges::find_if(plates, [](const Seen& each) {

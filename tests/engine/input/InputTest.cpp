@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Menu.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TouchNotes.h"
 
 namespace engine {
 namespace {
@@ -11,26 +12,19 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Log = std::vector<std::string>;
 
-struct Listener : Layer {
-  Listener(Log& log, std::string name) : log(log), name(std::move(name)) {
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-  }
-  void note(std::string line, Touches touches) {
-    for (const Touch& touch : touches)
-      line += format(" %d:%.0f>%.0f", touch.id, touch.previous.y, touch.position.y);
-    log.push_back(line);
-  }
-  void touchesBegan(Touches touches) override { note("began", touches); }
-  void touchesMoved(Touches touches) override { note("moved", touches); }
-  void touchesEnded(Touches touches) override { note("ended", touches); }
-  void touchesCancelled(Touches touches) override { note("cancelled", touches); }
+// Notes each touch as its id and how far up it moved.
+struct Listener : TouchNotes {
+  Listener(Log& log, std::string name)
+      : TouchNotes(log,
+                   [](const Touch& touch) {
+                     return format("%d:%.0f>%.0f", touch.id, touch.previous.y, touch.position.y);
+                   }),
+        name(std::move(name)) {}
   void backKeyPressed() override {
     log.push_back(name);
     removeAllChildren();
   }
 
-  Log& log;
   std::string name;
 };
 
